@@ -1,0 +1,177 @@
+#pragma once
+
+// What the tool's commands share: their options, the context a command runs in, and the
+// commands themselves, each defined in the file of its kind.
+
+#include "device/Connection.h"
+#include "device/SerialLink.h"
+#include "tools/cli/Cli.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace cli {
+
+struct OptionSpec {
+    QString name;      // "--port"
+    QString shortName; // "-o", or empty
+    QString valueName; // empty for a switch
+    QString help;
+};
+
+inline const OptionSpec kPortOption{QStringLiteral("--port"), {}, QStringLiteral("N|PATH"),
+                             QStringLiteral("the port: a number as the Setup dialog takes it, or a device path "
+                                            "(default: the only USB serial port, or VANTRELOCK_PORT)")};
+inline const OptionSpec kHelpOption{QStringLiteral("--help"), QStringLiteral("-h"), {}, QStringLiteral("show this help")};
+
+class UsageError {
+public:
+    explicit UsageError(QString text) : message(std::move(text)) {}
+    QString message;
+};
+
+struct Context;
+
+// Work a signal must let end by itself (see CliIo::finishing), for as long as this lives.
+class Finishing {
+public:
+    explicit Finishing(CliIo &io) : m_count(io.finishing)
+    {
+        if (m_count)
+            ++*m_count;
+    }
+    ~Finishing()
+    {
+        if (m_count)
+            --*m_count;
+    }
+    Finishing(const Finishing &) = delete;
+    Finishing &operator=(const Finishing &) = delete;
+
+private:
+    std::atomic<int> *m_count;
+};
+
+struct Command {
+    QString name;      // "info", "image send"
+    QString arguments; // "RUNFILE"
+    QString summary;
+    std::vector<OptionSpec> options;
+    int minPositional = 0;
+    int maxPositional = 0;
+    bool usesDevice = false;
+    std::function<int(Context &)> run;
+};
+
+struct Context {
+    CliIo &io;
+    const Command &command;
+    std::map<QString, QString> values; // option name -> value ("" for a switch)
+    QStringList positional;
+    SerialLink link;
+    HandshakeResult device;
+    std::optional<Finishing> portHeld; // from the first open of the port to the end
+
+    bool has(const QString &option) const { return values.count(option) != 0; }
+    QString value(const QString &option) const
+    {
+        const auto it = values.find(option);
+        return it == values.end() ? QString() : it->second;
+    }
+
+    int fail(const QString &message)
+    {
+        io.err << "vantrelock: " << printable(message) << Qt::endl;
+        return kExitFailed;
+    }
+    void warn(const QString &message) { io.err << "vantrelock: warning: " << printable(message) << Qt::endl; }
+    bool interrupted() const { return io.cancel && io.cancel->load(); }
+    // A failed exchange: the port is closed and the message reported.
+    int exchangeFailed(const QString &message)
+    {
+        link.KillComa();
+        if (interrupted()) {
+            io.err << "vantrelock: interrupted" << Qt::endl;
+            return kExitInterrupted;
+        }
+        return fail(message);
+    }
+
+    // Opens the port and runs the handshake; false (with the message printed) on failure.
+    bool connect()
+    {
+        link.setCancelFlag(io.cancel);
+        if (!portHeld)
+            portHeld.emplace(io);
+        const QString port = value(kPortOption.name);
+        bool isNumber = false;
+        const int number = port.toInt(&isNumber);
+        if (port.isEmpty() || isNumber) {
+            link.comport = isNumber ? number : 0;
+            if (isNumber && number <= 0)
+                throw UsageError(QStringLiteral("--port takes a number from 1 or a device path"));
+            device = connectDevice(link, io.now());
+        } else {
+            const QString dateTime = dateTimeText(io.now());
+            if (!link.openLocation(port)) {
+                device.message = kErrorConnecting;
+            } else {
+                device = runHandshake(link, dateTime);
+            }
+        }
+        if (!device.message.isEmpty()) {
+            exchangeFailed(device.message);
+            return false;
+        }
+        return true;
+    }
+
+    // A line on standard error that the next one replaces, shown only on a terminal.
+    void progress(const QString &line)
+    {
+        if (io.errIsTerminal)
+            io.err << '\r' << line << "\x1b[K" << Qt::flush;
+    }
+    void endProgress()
+    {
+        if (io.errIsTerminal)
+            io.err << "\r\x1b[K" << Qt::flush;
+    }
+
+    // Says goodbye and closes the port; false (with a warning) when the goodbye did not come.
+    bool disconnect()
+    {
+        if (!link.isOpen())
+            return true;
+        const bool said = sayGoodbye(link);
+        if (!said && !interrupted())
+            warn(kErrorDisconnecting);
+        link.KillComa();
+        return said;
+    }
+};
+
+// The table of commands, in the order the help lists them.
+const std::vector<Command> &commands();
+
+// DeviceCommands.cpp
+int runPorts(Context &c);
+int runInfo(Context &c);
+int runDownload(Context &c);
+int runDeleteDeviceFiles(Context &c);
+int runSettings(Context &c);
+// FileCommands.cpp
+int runShow(Context &c);
+int runExport(Context &c);
+// PictureCommands.cpp
+int runImageFit(Context &c);
+int runImageSend(Context &c);
+int runImageShow(Context &c);
+int runImageDelete(Context &c);
+
+} // namespace cli
