@@ -1,0 +1,75 @@
+#pragma once
+
+#include "history/ui/HistoryWindow.h"
+#include "stats/RunFileTransfer.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QThread;
+class QTimer;
+class QWidget;
+
+namespace history {
+class Store;
+}
+
+// The main window's part of the practice history: the store opened at start without waiting for
+// anything, the run files of the Statistics folder it has not read added beside the window in a
+// thread of its own, each download through the window recorded, and the History window, shown
+// by "History..." (Ctrl+H).
+class HistoryKeeper : public QObject {
+    Q_OBJECT
+public:
+    // `window`: the main window, over which the history speaks and the History window opens.
+    HistoryKeeper(QWidget *window, QObject *parent);
+    ~HistoryKeeper() override;
+
+    std::unique_ptr<history::Store> history;
+    HistoryWindow *historyWindow = nullptr;
+    QAction *historyAction;
+
+    // What the History window is given when it is first made: a session's run file picked in the
+    // main window, and what other rooms add to it (the report's Save Report and Print).
+    HistoryWindow::OpenRunFile openRunFile;
+    std::function<void(HistoryWindow &window, history::Store &store)> windowMade;
+
+    // Opens the store at `path`; the folder's import starts once the event loop runs.
+    void openHistory(const QString &path);
+    void showHistory();
+    // Runs `download`, recording each run file it stores into the history (as the tree with this
+    // serial number and firmware's, at the time `now` gives), also when it ends early, and brings
+    // the History window up to date afterwards.
+    using Download = std::function<DownloadResult(const DownloadObserver &)>;
+    DownloadResult downloadRecorded(const QString &serial, const QString &firmware,
+                                    const std::function<QDateTime()> &now, const Download &download);
+
+    // What the history has to say waits here, never interrupting the start or a download's
+    // designed messages, and is shown by tellHistoryNotices() when a download has ended or the
+    // History window opens.
+    QStringList historyNotices, historyTold; // each told once
+    void addHistoryNotice(const QString &text);
+    void tellHistoryNotices();
+
+    // The folder's import while it runs; historyImported() when it has ended.
+    QThread *historyImport = nullptr;
+    std::atomic<bool> stopHistoryImport{false};
+    // How far it is, for the History window (set by the import's thread).
+    std::atomic<int> historyImportRead{0}, historyImportTotal{0};
+    QTimer *historyImportProgress = nullptr;
+    void showHistoryImportProgress();
+    // Ends the import and waits for its thread, which reads and writes files of its own.
+    void stopImport();
+
+signals:
+    void historyImported();
+
+private:
+    QWidget *m_window;
+};
