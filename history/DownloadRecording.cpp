@@ -1,5 +1,7 @@
 #include "history/DownloadRecording.h"
 
+#include <QFileInfo>
+
 namespace history {
 
 DownloadRecording::DownloadRecording(PracticeStore *store, QString serial, QString firmware, std::function<QDateTime()> now)
@@ -21,15 +23,48 @@ void DownloadRecording::add(const StoredRunFile &file)
     m_arrivals.push_back(std::move(arrival));
 }
 
-void DownloadRecording::finish()
+namespace {
+
+// "R0001.txt (Ann's, of 2026-03-01 18:05)"
+QString repeatedText(const QString &file, const Session &session)
 {
+    const QString when = session.arrived.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    return session.driver.isEmpty() ? QStringLiteral("%1 (of no driver, from %2)").arg(file, when)
+                                    : QStringLiteral("%1 (%2's, from %3)").arg(file, session.driver, when);
+}
+
+} // namespace
+
+QString DownloadRecording::finish()
+{
+    QStringList repeated;
+    int repeats = 0;
     if (m_store && !m_arrivals.empty()) {
         const QString driver = m_driver ? *m_driver : m_store->thisComputer().downloadDriver();
         for (Arrival &arrival : m_arrivals)
             arrival.driver = driver;
-        m_store->record(m_arrivals);
+        const std::vector<PracticeStore::Recorded> recorded = m_store->record(m_arrivals);
+        constexpr int kMostNamed = 5; // a whole tree downloaded again is told in one line
+        for (size_t i = 0; i < recorded.size(); ++i) {
+            if (recorded[i] != PracticeStore::Recorded::Known)
+                continue;
+            // Only where the download meant another driver: the same driver's again changes nothing.
+            const std::optional<Session> session = m_store->sessionWithContent(m_arrivals[i].bytes);
+            if (!session || driverKey(session->driver) == driverKey(driver))
+                continue;
+            if (++repeats <= kMostNamed)
+                repeated << repeatedText(QFileInfo(m_arrivals[i].path).fileName(), *session);
+        }
     }
     m_arrivals.clear();
+    if (repeats == 0)
+        return {};
+    if (repeats > repeated.size())
+        repeated << QStringLiteral("and %1 more").arg(repeats - repeated.size());
+    return (repeats == 1 ? QStringLiteral("The run file %1 was already in the practice history: it stays where it was.")
+                         : QStringLiteral("%1 of the run files were already in the practice history: they stay where they were: %2.")
+                               .arg(repeats))
+        .arg(repeated.join(QStringLiteral(", ")));
 }
 
 } // namespace history

@@ -25,7 +25,10 @@ public:
     // The driver the sessions go to; without it, the store's driver for new downloads.
     void setDriver(const QString &driver) { m_driver = driver; }
     void add(const StoredRunFile &file);
-    void finish();
+    // Records the files gathered. What the history had already (the same bytes, downloaded
+    // before) stays with its first driver; where that is not the driver this download is for,
+    // the text says which files those were and whose they are ("" when there were none).
+    QString finish();
 
 private:
     PracticeStore *m_store;

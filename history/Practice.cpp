@@ -22,6 +22,24 @@ Bars barsOf(const Distribution &distribution, int most)
     return bars;
 }
 
+std::pair<Bars, Bars> sharedBars(const Distribution &first, const Distribution &second, int most)
+{
+    Distribution both = first;
+    for (const auto &[bin, count] : second.bins)
+        both.bins[bin] += count;
+    const Bars shape = barsOf(both, most);
+    const auto on = [&shape](const Distribution &distribution) {
+        Bars bars{shape.first, std::vector<int>(shape.counts.size(), 0)};
+        if (bars.counts.empty())
+            return bars;
+        const int last = shape.first + int(shape.counts.size()) - 1;
+        for (const auto &[bin, count] : distribution.bins)
+            bars.counts[size_t(std::min(bin, last) - shape.first)] += count;
+        return bars;
+    };
+    return {on(first), on(second)};
+}
+
 int binOf(double seconds)
 {
     return int(std::floor(std::clamp(seconds, -100.0, 100.0) / kBinWidth + 1e-6));
@@ -90,20 +108,41 @@ void addBinnedTimes(Distribution &distribution, QByteArrayView binned)
         distribution.bins[at(binned, i)] += at(binned, i + 1);
 }
 
+namespace {
+constexpr double kWeekMs = 7 * 86400000.0;
+} // namespace
+
 PracticeTally::PracticeTally(const std::optional<Goal> &goal, int last) : m_goal(goal), m_last(std::max(last, 1)) {}
 
-void PracticeTally::add(qint64 session, const Figures &figures)
+void PracticeTally::add(qint64 session, qint64 arrivedMs, const Figures &figures)
 {
-    const auto lower = [session](std::optional<Found> &found, const std::optional<double> &value) {
-        if (value && (!found || *value < found->value))
-            found = Found{*value, session};
-    };
-    lower(m_average, figures.average);
-    lower(m_reaction, figures.best);
-    lower(m_spread, figures.spread);
+    const bool valid = figures.hasValidRun();
+    if (valid) {
+        const auto lower = [session](std::optional<Found> &found, const std::optional<double> &value) {
+            if (value && (!found || *value < found->value))
+                found = Found{*value, session};
+        };
+        lower(m_reaction, figures.best);
+        if (!m_goal || !m_goal->redLights || figures.redLightsWithin(*m_goal->redLights)) {
+            lower(m_average, figures.average);
+            lower(m_spread, figures.spread);
+        }
+        if (figures.average) {
+            if (m_trendSessions++ == 0)
+                m_firstMs = arrivedMs;
+            m_lastMs = arrivedMs;
+            const double x = double(arrivedMs - m_firstMs) / kWeekMs;
+            const double y = *figures.average;
+            m_sumX += x;
+            m_sumY += y;
+            m_sumXX += x * x;
+            m_sumXY += x * y;
+        }
+    }
     if (!m_goal)
         return;
-    const bool met = metGoal(figures, *m_goal);
+    // A session without a valid run is a missed session: it breaks the streak.
+    const bool met = valid && metGoal(figures, *m_goal);
     m_run = met ? m_run + 1 : 0;
     if (m_run > m_streak) {
         m_streak = m_run;
@@ -114,9 +153,25 @@ void PracticeTally::add(qint64 session, const Figures &figures)
         m_recent.pop_front();
 }
 
+std::optional<Trend> PracticeTally::trend() const
+{
+    if (m_trendSessions < 2 || m_lastMs - m_firstMs < kShortestTrendMs)
+        return std::nullopt;
+    const double n = m_trendSessions;
+    const double sxx = m_sumXX - m_sumX * m_sumX / n;
+    if (sxx <= 0)
+        return std::nullopt;
+    return Trend{(m_sumXY - m_sumX * m_sumY / n) / sxx, m_trendSessions};
+}
+
 GoalCount PracticeTally::goalCount() const
 {
     return {int(std::count(m_recent.begin(), m_recent.end(), true)), int(m_recent.size())};
+}
+
+QString driverKey(const QString &name)
+{
+    return name.normalized(QString::NormalizationForm_C).toCaseFolded().normalized(QString::NormalizationForm_C);
 }
 
 QString driverNameProblem(const QString &name)
@@ -144,6 +199,21 @@ std::optional<double> goalSeconds(const QString &text)
     return value;
 }
 
+std::optional<double> redLightPercent(const QString &text)
+{
+    QString plain = text.trimmed();
+    if (plain.endsWith(QLatin1Char('%')))
+        plain = plain.chopped(1).trimmed();
+    plain.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression kPercent(QStringLiteral("^[0-9]{1,3}(\\.[0-9]?)?$"));
+    if (!kPercent.match(plain).hasMatch())
+        return std::nullopt;
+    const double value = plain.toDouble();
+    if (value > 100.0)
+        return std::nullopt;
+    return value;
+}
+
 QString goalCountText(const GoalCount &count)
 {
     if (count.of == 0)
@@ -154,23 +224,55 @@ QString goalCountText(const GoalCount &count)
         .arg(count.of == 1 ? QStringLiteral("session") : QStringLiteral("sessions"));
 }
 
+QString goalText(const std::optional<Goal> &goal, const QLocale &locale)
+{
+    if (!goal)
+        return QStringLiteral("Goal: none");
+    const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
+    // Without a red-light limit any share of red lights meets it.
+    if (!goal->redLights)
+        return QStringLiteral("Goal: average %1 s, spread %2 s").arg(seconds(goal->average), seconds(goal->spread));
+    return QStringLiteral("Goal: average %1 s, spread %2 s, at most %3 % red lights")
+        .arg(seconds(goal->average), seconds(goal->spread), locale.toString(*goal->redLights, 'g', 4));
+}
+
+QString trendText(const std::optional<Trend> &trend, const QLocale &locale)
+{
+    if (!trend)
+        return QStringLiteral("Trend: none (it needs two sessions a week apart)");
+    const QString seconds = locale.toString(std::abs(trend->perWeek), 'f', 3);
+    // Below half a millisecond a week the figure shows as 0.000 either way.
+    if (std::abs(trend->perWeek) < 0.0005)
+        return QStringLiteral("Trend: the average held steady over %1 sessions").arg(locale.toString(trend->sessions));
+    return (trend->perWeek < 0 ? QStringLiteral("Trend: the average fell %1 s a week over %2 sessions")
+                               : QStringLiteral("Trend: the average rose %1 s a week over %2 sessions"))
+        .arg(seconds, locale.toString(trend->sessions));
+}
+
 QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale)
 {
     const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
     const auto where = [&locale](const Session &s) {
-        return QStringLiteral("%1, %2").arg(locale.toString(s.arrived, QLocale::ShortFormat), s.fileName());
+        QString text = QStringLiteral("%1, %2").arg(locale.toString(s.arrived, QLocale::ShortFormat), s.fileName());
+        if (s.figures && s.figures->reds > 0)
+            text += s.figures->reds == 1 ? QStringLiteral(", 1 red light in %1 runs").arg(s.figures->runs)
+                                         : QStringLiteral(", %1 red lights in %2 runs").arg(s.figures->reds).arg(s.figures->runs);
+        return text;
     };
     const Bests &bests = practice.bests;
     QStringList lines;
-    lines << (goal ? QStringLiteral("Goal: average %1 s, spread %2 s").arg(seconds(goal->average), seconds(goal->spread))
-                   : QStringLiteral("Goal: none"));
+    lines << goalText(goal, locale);
     const auto best = [&](const QString &name, const std::optional<Best> &b) {
         lines << (b ? QStringLiteral("%1: %2 s (%3)").arg(name, seconds(b->value), where(b->session))
                     : QStringLiteral("%1: none").arg(name));
     };
-    best(QStringLiteral("Best average"), bests.average);
+    // The bests the red-light limit keeps to sessions within it say so.
+    const QString limit = goal && goal->redLights
+                              ? QStringLiteral(", at most %1 % red lights").arg(locale.toString(*goal->redLights, 'g', 4))
+                              : QString();
+    best(QStringLiteral("Best average") + limit, bests.average);
     best(QStringLiteral("Fastest reaction"), bests.reaction);
-    best(QStringLiteral("Lowest spread"), bests.spread);
+    best(QStringLiteral("Lowest spread") + limit, bests.spread);
     if (goal) {
         lines << (bests.streakEnd ? QStringLiteral("Longest streak meeting the goal: %1 (to %2)")
                                         .arg(bests.streak)
@@ -178,6 +280,7 @@ QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal
                                   : QStringLiteral("Longest streak meeting the goal: none"));
         lines << goalCountText(practice.goalCount.value_or(GoalCount{}));
     }
+    lines << trendText(practice.trend, locale);
     return lines;
 }
 

@@ -35,6 +35,9 @@ struct Bars {
     std::vector<int> counts;
 };
 Bars barsOf(const Distribution &distribution, int most);
+// Two distributions on the same bars (two drivers side by side): from the fastest bin of either,
+// at most `most` bars, the slower times of each in its last.
+std::pair<Bars, Bars> sharedBars(const Distribution &first, const Distribution &second, int most);
 
 // The bin a reaction time falls in: 0.510 in the bin from 0.510 whatever its binary value; a time
 // far off the scale in the bin at its end.
@@ -52,6 +55,9 @@ struct Best {
     double value = 0;
     Session session; // its date and file; the streak's last session
 };
+// Only sessions with a run that was not a red light have bests; the lowest average and spread are
+// taken among those within the goal's red-light limit, where it has one (the device's average and
+// spread may count the red lights' times).
 struct Bests {
     std::optional<Best> average; // lowest session average
     std::optional<Best> reaction; // fastest reaction time that was not a red light
@@ -61,6 +67,16 @@ struct Bests {
     int streak = 0;
     std::optional<Session> streakEnd;
 };
+
+// How the session average moved over the sessions: the least-squares line through each session's
+// average against its date, as its change per week (seconds; below 0 is getting faster).
+struct Trend {
+    double perWeek = 0;
+    int sessions = 0;
+};
+// The trend needs two sessions at least this far apart: over a shorter time a week's change is a
+// guess.
+inline constexpr qint64 kShortestTrendMs = 7 * 86400000LL;
 
 // How many of the last `last` sessions with figures met the goal, and how many there were.
 struct GoalCount {
@@ -76,7 +92,8 @@ QString goalCountText(const GoalCount &count);
 class PracticeTally {
 public:
     explicit PracticeTally(const std::optional<Goal> &goal, int last = 10);
-    void add(qint64 session, const Figures &figures);
+    // `arrivedMs`: the session's date, in milliseconds since 1970; sessions come in date order.
+    void add(qint64 session, qint64 arrivedMs, const Figures &figures);
 
     struct Found {
         double value = 0;
@@ -89,6 +106,7 @@ public:
     int streak() const { return m_streak; }
     qint64 streakEnd() const { return m_streakEnd; } // 0: none
     GoalCount goalCount() const;
+    std::optional<Trend> trend() const;
 
 private:
     std::optional<Goal> m_goal;
@@ -97,28 +115,44 @@ private:
     int m_run = 0, m_streak = 0;
     qint64 m_streakEnd = 0;
     std::deque<bool> m_recent; // met or not, of the last `last` sessions
+    // The trend's sums, of weeks since the first session's date (x) and averages (y).
+    qint64 m_firstMs = 0, m_lastMs = 0;
+    int m_trendSessions = 0;
+    double m_sumX = 0, m_sumY = 0, m_sumXX = 0, m_sumXY = 0;
 };
 
 // Everything the window, the report and the tool show of how a driver is getting on.
 struct Practice {
-    Overview overview; // of all the sessions, with figures or not
+    Overview overview; // of all the sessions, with figures or not, of every kind
     Distribution distribution;
     Bests bests;
     std::optional<GoalCount> goalCount; // with a goal only
+    std::optional<Trend> trend;         // none: too few sessions, or too short a time
 };
 
 // The longest driver's name the store takes.
 inline constexpr int kLongestDriverName = 40;
+// What tells drivers apart: their names compared without regard to case, in one Unicode normal
+// form ("Ann", "ann" and "ANN" are one driver, shown as first written).
+QString driverKey(const QString &name);
 // What is wrong with a driver's name, in words ("" when nothing is): too long, space at its ends,
 // or a control character. An empty name stands for no driver.
 QString driverNameProblem(const QString &name);
 // A goal's figure as typed ("0.510", either decimal separator): seconds from 0 up to 10 with at
 // most three decimals; none when it is not one.
 std::optional<double> goalSeconds(const QString &text);
+// A goal's red-light limit as typed ("10", "12.5", either decimal separator, an optional "%"):
+// a percentage from 0 to 100 with at most one decimal; none when it is not one.
+std::optional<double> redLightPercent(const QString &text);
 
-// The goal, the personal bests and the goal's count as text lines, for the tool and the report.
+// The goal, the personal bests, the goal's count and the trend as text lines, for the tool and the
+// report.
 QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale = QLocale());
 // Those, then the distribution as a line for each bin, for the tool.
 QStringList summaryLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale = QLocale());
+// "Goal: average 0.500 s, spread 0.050 s, at most 10 % red lights"; without a limit, the first two.
+QString goalText(const std::optional<Goal> &goal, const QLocale &locale = QLocale());
+// "Trend: the average fell 0.004 s a week over 12 sessions"
+QString trendText(const std::optional<Trend> &trend, const QLocale &locale = QLocale());
 
 } // namespace history

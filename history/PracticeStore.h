@@ -86,14 +86,21 @@ public:
     virtual std::vector<Recorded> record(const std::vector<Arrival> &arrivals) = 0;
     Recorded record(const Arrival &arrival);
 
-    // The sessions sorted by date; with `serial`, those of that device only (empty text: those
-    // whose device is not known); with `driver`, those of that driver (empty text: of none).
-    virtual std::vector<Session> sessions(const DeviceFilter &serial = std::nullopt,
-                                          const DriverFilter &driver = std::nullopt) = 0;
+    // The sessions of a selection sorted by date (every kind): with a device, those of that device
+    // only (empty text: those whose device is not known); with a driver, those of that driver
+    // (empty text: of none); with a period, those of its days.
+    virtual std::vector<Session> sessions(const Selection &selection) = 0;
+    std::vector<Session> sessions(const DeviceFilter &serial = std::nullopt, const DriverFilter &driver = std::nullopt)
+    {
+        return sessions(Selection{serial, driver, {}, {}});
+    }
+    // The session of a run file, found by its bytes; none when the history has not got it.
+    virtual std::optional<Session> sessionWithContent(const QByteArray &bytes) = 0;
 
     // The drivers by name, with their goals.
     virtual std::vector<Driver> drivers() = 0;
-    // The driver of that name, with its goal; none when there is no such driver.
+    // The driver of that name (however written: driverKey), with its goal; none when there is no
+    // such driver.
     virtual std::optional<Driver> driver(const QString &name) = 0;
     // The goal of the driver a filter picks; none for all drivers, no driver, or no goal.
     std::optional<Goal> goalOf(const DriverFilter &driver);
@@ -105,23 +112,39 @@ public:
     // The devices' serial numbers, sorted; an empty one stands for files of no known device.
     virtual QStringList devices() = 0;
 
-    // The History window's queries, each bounded by what a window shows.
-    // Each with a driver filter too (all drivers without one).
-    virtual Overview overview(const DeviceFilter &serial, const DriverFilter &driver = std::nullopt) = 0;
+    // The History window's queries, each bounded by what a window shows. The overview and the
+    // table's rows are of every kind; the chart and the practice are of the selection's kind.
+    virtual Overview overview(const Selection &selection) = 0;
+    Overview overview(const DeviceFilter &serial, const DriverFilter &driver = std::nullopt)
+    {
+        return overview(Selection{serial, driver, {}, {}});
+    }
     // The sessions' ids sorted by date, as sessions() lists them: the table's rows.
-    virtual std::vector<qint64> sessionIds(const DeviceFilter &serial, const DriverFilter &driver = std::nullopt) = 0;
+    virtual std::vector<qint64> sessionIds(const Selection &selection) = 0;
+    std::vector<qint64> sessionIds(const DeviceFilter &serial, const DriverFilter &driver = std::nullopt)
+    {
+        return sessionIds(Selection{serial, driver, {}, {}});
+    }
     // The sessions with these ids, sorted by date; ids not in the history are left out.
     virtual std::vector<Session> sessionsWithIds(const std::vector<qint64> &ids) = 0;
     // The chart's points of the sessions with figures. Grouped, a point is at the mean time of its
     // sessions, with the mean of their averages, spreads and shift averages, the best of their
     // best times and their red lights over their runs. Days, weeks (from Monday), months and
     // years are counted in local time at the offset from UTC of `local`.
-    virtual Plot plot(const DeviceFilter &serial, Grouping grouping, const QDateTime &local = QDateTime::currentDateTime(),
-                      const DriverFilter &driver = std::nullopt) = 0;
-    // The sessions' overview, the distribution of their reaction times, their personal bests
-    // and, with a goal, the streak and the count of the last ten against it: one stream of small
-    // values, whatever the history's size.
-    virtual Practice practice(const DeviceFilter &serial, const DriverFilter &driver, const std::optional<Goal> &goal) = 0;
+    virtual Plot plot(const Selection &selection, Grouping grouping, const QDateTime &local = QDateTime::currentDateTime()) = 0;
+    Plot plot(const DeviceFilter &serial, Grouping grouping, const QDateTime &local = QDateTime::currentDateTime(),
+              const DriverFilter &driver = std::nullopt)
+    {
+        return plot(Selection{serial, driver, {}, {}}, grouping, local);
+    }
+    // The sessions' overview, the distribution of their reaction times, their personal bests,
+    // the trend and, with a goal, the streak and the count of the last ten against it: one stream
+    // of small values, whatever the history's size.
+    virtual Practice practice(const Selection &selection, const std::optional<Goal> &goal) = 0;
+    Practice practice(const DeviceFilter &serial, const DriverFilter &driver, const std::optional<Goal> &goal)
+    {
+        return practice(Selection{serial, driver, {}, {}}, goal);
+    }
 
     // This computer's own part, kept beside the shared one.
     virtual ThisComputer &thisComputer() = 0;

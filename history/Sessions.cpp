@@ -47,6 +47,12 @@ std::optional<double> Figures::redRate() const
     return double(reds) / runs;
 }
 
+bool Figures::redLightsWithin(double percent) const
+{
+    // A limit of 20 % is kept by 2 red lights in 10 runs, whatever the binary value of 20.
+    return runs > 0 && double(std::max(reds, 0)) * 100.0 <= percent * runs + 1e-6;
+}
+
 std::optional<double> bestReaction(const runfile::RunFile &file, int reds)
 {
     if (!file.runs.value)
@@ -188,11 +194,29 @@ bool metGoal(const Session &session, const Goal &goal)
 
 bool metGoal(const Figures &figures, const Goal &goal)
 {
-    if (!figures.average || !figures.spread)
+    if (!figures.hasValidRun() || !figures.average || !figures.spread)
+        return false;
+    if (goal.redLights && !figures.redLightsWithin(*goal.redLights))
         return false;
     // Figures the file wrote with three decimals: a goal of 0.510 is met by 0.510.
     constexpr double kSlack = 5e-7;
     return *figures.average <= goal.average + kSlack && *figures.spread <= goal.spread + kSlack;
+}
+
+QList<QPointF> movingAverage(const QList<QPointF> &points, int span)
+{
+    QList<QPointF> moving;
+    if (span <= 0 || points.size() < span)
+        return moving;
+    double sum = 0;
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        sum += points[i].y();
+        if (i >= span)
+            sum -= points[i - span].y();
+        if (i >= span - 1)
+            moving.append(QPointF(points[i].x(), sum / span));
+    }
+    return moving;
 }
 
 Plot plotOf(const std::vector<Session> &sessions)

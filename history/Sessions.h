@@ -30,6 +30,11 @@ struct Figures {
 
     // Red lights per run, 0 to 1 (above 1 when the file says so); absent without runs.
     std::optional<double> redRate() const;
+    // A run that was not a red light: a session without one (no runs, or only red lights) has no
+    // reaction time of its own, whatever average the file wrote (a file without runs says 0).
+    bool hasValidRun() const { return runs > 0 && reds < runs; }
+    // At most `percent` of the runs were red lights.
+    bool redLightsWithin(double percent) const;
 };
 
 // The figures of a decoded run file (decode it with the C locale); none when a count field is not
@@ -42,11 +47,18 @@ std::optional<Figures> figuresOf(const runfile::RunFile &file);
 // run is left.
 std::optional<double> bestReaction(const runfile::RunFile &file, int reds);
 
-// What a driver aims for: a session met it when its average reaction time and its spread are both
-// within it (seconds).
+// What a driver aims for: a session met it when it has a run that was not a red light, its average
+// reaction time and its spread are both within it (seconds) and, with a red-light limit, at most
+// that share of its runs were red lights. Without a limit any share of red lights meets it.
 struct Goal {
+    Goal() = default;
+    Goal(double average, double spread, std::optional<double> redLights = std::nullopt)
+        : average(average), spread(spread), redLights(redLights)
+    {
+    }
     double average = 0;
     double spread = 0;
+    std::optional<double> redLights; // percent of a session's runs, 0 to 100
     bool operator==(const Goal &) const = default;
 };
 
@@ -69,8 +81,7 @@ struct Session {
     QString fileName() const;
 };
 
-// Whether the session met the goal: both its average and its spread within it. A session without
-// those figures did not.
+// Whether the session met the goal (see Goal). A session without those figures did not.
 bool metGoal(const Session &session, const Goal &goal);
 bool metGoal(const Figures &figures, const Goal &goal);
 
@@ -106,5 +117,9 @@ struct Plot {
 };
 // One point per session of `sessions`, for a report that prints them all.
 Plot plotOf(const std::vector<Session> &sessions);
+// The mean of each run of `span` points in a row, at the last of them: how the figure moves,
+// without one session's ups and downs. Empty with fewer than `span` points.
+inline constexpr int kMovingAverageSpan = 5;
+QList<QPointF> movingAverage(const QList<QPointF> &points, int span = kMovingAverageSpan);
 
 } // namespace history

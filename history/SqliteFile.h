@@ -19,7 +19,7 @@ class SqlStatement;
 // folder beside the store, so that moving the documents folder keeps the links, and the files
 // already read, so that a start reads only new or changed files. Version 3 adds the drivers, their
 // goals, each session's driver and the settings the window and the tool share.
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 // The practice history's SQLite file and what keeps it usable: opening it (waiting a moment for a
 // lock another program holds, falling back to reading it, setting a damaged file aside and
@@ -96,6 +96,7 @@ private:
     Outcome prepare();
     bool migrate(QSqlQuery &query);
     bool binStoredTimes(QSqlQuery &query);
+    bool foldDriverNames(QSqlQuery &query);
     void close();
     bool setAside();
     void turnOff(const QString &why);

@@ -65,8 +65,18 @@ const std::vector<std::vector<const char *>> kSteps = {
         // The choices the window and the tool share, such as the driver new downloads go to.
         "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
     },
+    {
+        // The largest share of a session's runs (percent) that may be red lights for the goal;
+        // NULL: any share.
+        "ALTER TABLE drivers ADD COLUMN goal_red_lights REAL",
+        // The name as drivers are told apart (driverKey): "Ann" and "ann" are one driver. Filled
+        // by foldDriverNames() for a version 3 store, whose drivers differing only in case become
+        // one; NULL in no row after that.
+        "ALTER TABLE drivers ADD COLUMN folded TEXT",
+        "CREATE UNIQUE INDEX drivers_by_folded ON drivers (folded)",
+    },
 };
-static_assert(kSchemaVersion == 3);
+static_assert(kSchemaVersion == 4);
 
 // The schema a store of `version` holds: (type, name, table, SQL) of every object, by name, as
 // the steps make it in an empty database. Worked out once per version.
@@ -184,7 +194,7 @@ SqliteFile::Outcome SqliteFile::prepare()
             if (!run(query, QLatin1String(statement)))
                 return undo();
         }
-        if ((v == 1 && !migrate(query)) || (v == 2 && !binStoredTimes(query)))
+        if ((v == 1 && !migrate(query)) || (v == 2 && !binStoredTimes(query)) || (v == 3 && !foldDriverNames(query)))
             return undo();
     }
     QStringList statements;
@@ -267,6 +277,56 @@ bool SqliteFile::binStoredTimes(QSqlQuery &query)
     query.prepare(QStringLiteral("UPDATE sessions SET binned_times = ? WHERE runs IS NOT NULL AND binned_times IS NULL"));
     query.addBindValue(binnedTimes({}, 0));
     return run(query);
+}
+
+// Version 3 to 4, in the transaction of the steps: each driver's folded name. Drivers whose names
+// differ only in case or form become the first of them (by id): their sessions go to it, and it
+// takes a goal where it had none.
+bool SqliteFile::foldDriverNames(QSqlQuery &query)
+{
+    query.setForwardOnly(true);
+    if (!run(query, QStringLiteral("SELECT id, name, goal_average, goal_spread FROM drivers ORDER BY id")))
+        return false;
+    struct Row {
+        qint64 id;
+        QString folded;
+        bool hasGoal;
+    };
+    std::vector<Row> rows;
+    while (query.next())
+        rows.push_back({query.value(0).toLongLong(), driverKey(query.value(1).toString()),
+                        !query.value(2).isNull() && !query.value(3).isNull()});
+    if (query.lastError().isValid())
+        return false;
+    std::map<QString, size_t> first; // folded name -> the row that keeps it
+    QSqlQuery update(database());
+    const auto step = [&](const QString &statement, const QVariantList &values) {
+        update.prepare(statement);
+        for (const QVariant &value : values)
+            update.addBindValue(value);
+        if (run(update))
+            return true;
+        query = std::move(update); // its error is the one to tell
+        return false;
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row &row = rows[i];
+        const auto [kept, isNew] = first.emplace(row.folded, i);
+        if (isNew) {
+            if (!step(QStringLiteral("UPDATE drivers SET folded = ? WHERE id = ?"), {row.folded, row.id}))
+                return false;
+            continue;
+        }
+        Row &keeper = rows[kept->second];
+        const QString moveGoal = QStringLiteral("UPDATE drivers SET (goal_average, goal_spread) ="
+                                                " (SELECT goal_average, goal_spread FROM drivers WHERE id = ?) WHERE id = ?");
+        if ((!keeper.hasGoal && row.hasGoal && !step(moveGoal, {row.id, keeper.id}))
+            || !step(QStringLiteral("UPDATE sessions SET driver = ? WHERE driver = ?"), {keeper.id, row.id})
+            || !step(QStringLiteral("DELETE FROM drivers WHERE id = ?"), {row.id}))
+            return false;
+        keeper.hasGoal = keeper.hasGoal || row.hasGoal;
+    }
+    return true;
 }
 
 } // namespace history

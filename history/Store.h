@@ -46,20 +46,24 @@ public:
     void startAnew() { m_file.startAnew(); }
 
     using PracticeStore::record;
+    using PracticeStore::sessions;
+    using PracticeStore::overview;
+    using PracticeStore::sessionIds;
+    using PracticeStore::plot;
+    using PracticeStore::practice;
     std::vector<Recorded> record(const std::vector<Arrival> &arrivals) override;
-    std::vector<Session> sessions(const DeviceFilter &serial = std::nullopt,
-                                  const DriverFilter &driver = std::nullopt) override;
+    std::vector<Session> sessions(const Selection &selection) override;
+    std::optional<Session> sessionWithContent(const QByteArray &bytes) override;
     std::vector<Driver> drivers() override;
     std::optional<Driver> driver(const QString &name) override;
     bool assign(const std::vector<qint64> &ids, const QString &driver) override;
     bool setGoal(const QString &driver, const std::optional<Goal> &goal) override;
     QStringList devices() override;
-    Overview overview(const DeviceFilter &serial, const DriverFilter &driver = std::nullopt) override;
-    std::vector<qint64> sessionIds(const DeviceFilter &serial, const DriverFilter &driver = std::nullopt) override;
+    Overview overview(const Selection &selection) override;
+    std::vector<qint64> sessionIds(const Selection &selection) override;
     std::vector<Session> sessionsWithIds(const std::vector<qint64> &ids) override;
-    Plot plot(const DeviceFilter &serial, Grouping grouping, const QDateTime &local = QDateTime::currentDateTime(),
-              const DriverFilter &driver = std::nullopt) override;
-    Practice practice(const DeviceFilter &serial, const DriverFilter &driver, const std::optional<Goal> &goal) override;
+    Plot plot(const Selection &selection, Grouping grouping, const QDateTime &local = QDateTime::currentDateTime()) override;
+    Practice practice(const Selection &selection, const std::optional<Goal> &goal) override;
 
     ThisComputer &thisComputer() override { return *this; }
 

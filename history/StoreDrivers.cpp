@@ -17,12 +17,17 @@ const QString kDownloadDriver = QStringLiteral("download driver");
 // The most drivers the lists offer: far more than share a tree.
 constexpr int kMostDrivers = 1000;
 
-// A driver from a row of (name, goal_average, goal_spread); a goal only with both figures.
+// A driver from a row of (name, goal_average, goal_spread, goal_red_lights); a goal only with both
+// figures, a red-light limit only within 0 to 100 %.
 Driver driverOf(const QSqlQuery &query)
 {
     Driver driver{query.value(0).toString(), std::nullopt};
-    if (!query.value(1).isNull() && !query.value(2).isNull())
-        driver.goal = Goal{query.value(1).toDouble(), query.value(2).toDouble()};
+    if (!query.value(1).isNull() && !query.value(2).isNull()) {
+        driver.goal = Goal{query.value(1).toDouble(), query.value(2).toDouble(), std::nullopt};
+        const std::optional<double> limit = optionalDouble(query.value(3));
+        if (limit && *limit >= 0 && *limit <= 100)
+            driver.goal->redLights = limit;
+    }
     return driver;
 }
 
@@ -31,8 +36,9 @@ Driver driverOf(const QSqlQuery &query)
 bool Store::makeDriver(const QString &driver)
 {
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("INSERT OR IGNORE INTO drivers (name) VALUES (?)"));
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO drivers (name, folded) VALUES (?, ?)"));
     query.addBindValue(driver);
+    query.addBindValue(driverKey(driver));
     if (m_file.run(query))
         return true;
     m_file.failed(query.lastError());
@@ -48,7 +54,8 @@ std::vector<Driver> Store::drivers()
     query.setForwardOnly(true);
     // A crafted store may hold any number of names of any length: as many as a list can offer,
     // each read only as far as a real one goes.
-    if (!m_file.run(query, QStringLiteral("SELECT substr(name, 1, %1), goal_average, goal_spread FROM drivers ORDER BY name LIMIT %2")
+    if (!m_file.run(query, QStringLiteral("SELECT substr(name, 1, %1), goal_average, goal_spread, goal_red_lights FROM drivers"
+                                           " ORDER BY folded LIMIT %2")
                         .arg(kLongestText)
                         .arg(kMostDrivers))) {
         m_file.failed(query.lastError());
@@ -64,8 +71,8 @@ std::optional<Driver> Store::driver(const QString &name)
     if (!m_file.canRead() || name.isEmpty())
         return std::nullopt;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT name, goal_average, goal_spread FROM drivers WHERE name = ?"));
-    query.addBindValue(name);
+    query.prepare(QStringLiteral("SELECT name, goal_average, goal_spread, goal_red_lights FROM drivers WHERE folded = ?"));
+    query.addBindValue(driverKey(name));
     if (!m_file.run(query)) {
         m_file.failed(query.lastError());
         return std::nullopt;
@@ -84,9 +91,9 @@ bool Store::assign(const std::vector<qint64> &ids, const QString &driver)
     if (!driver.isEmpty() && !makeDriver(driver))
         return rollback();
     QSqlQuery update(m_file.database());
-    update.prepare(QStringLiteral("UPDATE sessions SET driver = (SELECT id FROM drivers WHERE name = ?) WHERE id = ?"));
+    update.prepare(QStringLiteral("UPDATE sessions SET driver = (SELECT id FROM drivers WHERE folded = ?) WHERE id = ?"));
     for (const qint64 id : ids) {
-        update.addBindValue(driver.isEmpty() ? QVariant() : QVariant(driver));
+        update.addBindValue(driver.isEmpty() ? QVariant() : QVariant(driverKey(driver)));
         update.addBindValue(id);
         if (!m_file.run(update)) {
             m_file.failed(update.lastError());
@@ -101,10 +108,11 @@ bool Store::setGoal(const QString &driver, const std::optional<Goal> &goal)
     if (!m_file.canWrite() || driver.isEmpty() || !m_file.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return false;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ? WHERE name = ?"));
+    query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ? WHERE folded = ?"));
     query.addBindValue(goal ? QVariant(goal->average) : QVariant());
     query.addBindValue(goal ? QVariant(goal->spread) : QVariant());
-    query.addBindValue(driver);
+    query.addBindValue(goal ? optional(goal->redLights) : QVariant());
+    query.addBindValue(driverKey(driver));
     if (!makeDriver(driver) || !m_file.run(query)) {
         if (query.lastError().isValid())
             m_file.failed(query.lastError());

@@ -1,6 +1,7 @@
 // The store's queries: the sessions whole, and what the History window asks, each bounded by
 // what a window shows.
 
+#include "history/ContentHash.h"
 #include "history/Store.h"
 #include "history/SqlStatement.h"
 #include "history/StoreSql.h"
@@ -20,41 +21,65 @@ namespace {
 
 constexpr qint64 kDayMs = 86400000;
 
-// The WHERE clause of a device and a driver filter, and their values.
-QString where(const DeviceFilter &serial, const DriverFilter &driver, const char *more = nullptr)
+// The WHERE clause of a selection and its values in order: the device, the driver and the period
+// always, the kind where the figures are asked for.
+struct Filter {
+    QString where;
+    QVariantList values;
+};
+
+enum class OfKind { No, Yes };
+
+Filter filterOf(const Selection &selection, OfKind ofKind, const char *more = nullptr)
 {
+    Filter filter;
     QStringList terms;
-    if (serial)
+    if (selection.device) {
         terms << QStringLiteral("serial = ?");
-    if (driver)
-        terms << (driver->isEmpty() ? QStringLiteral("driver IS NULL") : QStringLiteral("driver = (SELECT id FROM drivers WHERE name = ?)"));
+        filter.values << text(*selection.device); // a null text would bind NULL, which matches nothing
+    }
+    if (const DriverFilter &driver = selection.driver) {
+        if (driver->isEmpty()) {
+            terms << QStringLiteral("driver IS NULL");
+        } else {
+            terms << QStringLiteral("driver = (SELECT id FROM drivers WHERE folded = ?)");
+            filter.values << driverKey(*driver);
+        }
+    }
+    if (const std::optional<qint64> since = selection.period.sinceMs()) {
+        terms << QStringLiteral("arrived >= ?");
+        filter.values << *since;
+    }
+    if (const std::optional<qint64> until = selection.period.untilMs()) {
+        terms << QStringLiteral("arrived < ?");
+        filter.values << *until;
+    }
+    if (ofKind == OfKind::Yes) {
+        terms << QStringLiteral("rallycross = ?");
+        filter.values << qint64(selection.kind == Kind::Rallycross);
+    }
     if (more)
         terms << QLatin1String(more);
-    return terms.isEmpty() ? QString() : QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
+    if (!terms.isEmpty())
+        filter.where = QStringLiteral(" WHERE ") + terms.join(QStringLiteral(" AND "));
+    return filter;
 }
 
-// The values where() leaves to bind, in its order.
-QStringList filterValues(const DeviceFilter &serial, const DriverFilter &driver)
+void bindFilter(QSqlQuery &query, const Filter &filter)
 {
-    QStringList values;
-    if (serial)
-        values << text(*serial); // a null text would bind NULL, which matches nothing
-    if (driver && !driver->isEmpty())
-        values << *driver;
-    return values;
-}
-
-void bindFilter(QSqlQuery &query, const DeviceFilter &serial, const DriverFilter &driver)
-{
-    for (const QString &value : filterValues(serial, driver))
+    for (const QVariant &value : filter.values)
         query.addBindValue(value);
 }
 
 // The same on a statement of SQLite's own, from `position`.
-void bindFilter(SqlStatement &statement, int position, const DeviceFilter &serial, const DriverFilter &driver)
+void bindFilter(SqlStatement &statement, int position, const Filter &filter)
 {
-    for (const QString &value : filterValues(serial, driver))
-        statement.bind(position++, value);
+    for (const QVariant &value : filter.values) {
+        if (value.typeId() == QMetaType::LongLong)
+            statement.bind(position++, value.toLongLong());
+        else
+            statement.bind(position++, value.toString());
+    }
 }
 
 std::optional<double> number(const QVariant &value)
@@ -64,15 +89,16 @@ std::optional<double> number(const QVariant &value)
 
 } // namespace
 
-Overview Store::overview(const DeviceFilter &serial, const DriverFilter &driver)
+Overview Store::overview(const Selection &selection)
 {
     Overview overview;
     if (!m_file.canRead())
         return overview;
     QSqlQuery query(m_file.database());
+    const Filter filter = filterOf(selection, OfKind::No);
     query.prepare(QStringLiteral("SELECT count(*), total(max(coalesce(runs, 0), 0)), min(arrived), max(arrived) FROM sessions")
-                  + where(serial, driver));
-    bindFilter(query, serial, driver);
+                  + filter.where);
+    bindFilter(query, filter);
     if (!m_file.run(query) || !query.next()) {
         m_file.failed(query.lastError());
         return overview;
@@ -86,15 +112,16 @@ Overview Store::overview(const DeviceFilter &serial, const DriverFilter &driver)
     return overview;
 }
 
-std::vector<qint64> Store::sessionIds(const DeviceFilter &serial, const DriverFilter &driver)
+std::vector<qint64> Store::sessionIds(const Selection &selection)
 {
     std::vector<qint64> ids;
     if (!m_file.canRead())
         return ids;
     QSqlQuery query(m_file.database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT id FROM sessions") + where(serial, driver) + QStringLiteral(" ORDER BY arrived, id"));
-    bindFilter(query, serial, driver);
+    const Filter filter = filterOf(selection, OfKind::No);
+    query.prepare(QStringLiteral("SELECT id FROM sessions") + filter.where + QStringLiteral(" ORDER BY arrived, id"));
+    bindFilter(query, filter);
     if (!m_file.run(query)) {
         m_file.failed(query.lastError());
         return ids;
@@ -121,7 +148,7 @@ std::vector<Session> Store::sessionsWithIds(const std::vector<qint64> &ids)
     return list;
 }
 
-Plot Store::plot(const DeviceFilter &serial, Grouping grouping, const QDateTime &local, const DriverFilter &driver)
+Plot Store::plot(const Selection &selection, Grouping grouping, const QDateTime &local)
 {
     Plot plot;
     if (!m_file.canRead())
@@ -147,6 +174,7 @@ Plot Store::plot(const DeviceFilter &serial, Grouping grouping, const QDateTime 
         key = QStringLiteral("strftime('%Y', %1 / 1000, 'unixepoch')").arg(localMs);
         break;
     }
+    const Filter filter = filterOf(selection, OfKind::Yes, "runs IS NOT NULL");
     QSqlQuery query(m_file.database());
     query.setForwardOnly(true);
     // One point per session is each session's own figures (no grouping: a group each would cost
@@ -154,13 +182,13 @@ Plot Store::plot(const DeviceFilter &serial, Grouping grouping, const QDateTime 
     query.prepare(key.isEmpty()
                       ? QStringLiteral("SELECT arrived, average, best, spread, CASE WHEN runs > 0 THEN reds * 100.0 / runs END,"
                                        " shift1, shift2, shift3, shift4 FROM sessions")
-                            + where(serial, driver, "runs IS NOT NULL") + QStringLiteral(" ORDER BY arrived, id")
+                            + filter.where + QStringLiteral(" ORDER BY arrived, id")
                       : QStringLiteral("SELECT avg(arrived), avg(average), min(best), avg(spread),"
                                        " sum(CASE WHEN runs > 0 THEN reds END) * 100.0 / sum(CASE WHEN runs > 0 THEN runs END),"
                                        " avg(shift1), avg(shift2), avg(shift3), avg(shift4) FROM sessions")
-                            + where(serial, driver, "runs IS NOT NULL") + QStringLiteral(" GROUP BY ") + key
+                            + filter.where + QStringLiteral(" GROUP BY ") + key
                             + QStringLiteral(" ORDER BY ") + key);
-    bindFilter(query, serial, driver);
+    bindFilter(query, filter);
     if (!m_file.run(query)) {
         m_file.failed(query.lastError());
         return plot;
@@ -181,18 +209,21 @@ Plot Store::plot(const DeviceFilter &serial, Grouping grouping, const QDateTime 
     return plot;
 }
 
-Practice Store::practice(const DeviceFilter &serial, const DriverFilter &driver, const std::optional<Goal> &goal)
+Practice Store::practice(const Selection &selection, const std::optional<Goal> &goal)
 {
     Practice practice;
     if (!m_file.canRead())
         return practice;
     // Each session's figures and its runs already binned, in date order.
+    // Every kind read, for the overview; the figures of the selection's kind.
+    const Filter filter = filterOf(selection, OfKind::No);
+    const bool rallycross = selection.kind == Kind::Rallycross;
     SqlStatement figures(m_file.handle(),
-                         (QStringLiteral("SELECT id, arrived, runs, average, spread, best, binned_times FROM sessions")
-                          + where(serial, driver) + QStringLiteral(" ORDER BY arrived, id"))
+                         (QStringLiteral("SELECT id, arrived, runs, average, spread, best, binned_times, reds, rallycross FROM sessions")
+                          + filter.where + QStringLiteral(" ORDER BY arrived, id"))
                              .toUtf8()
                              .constData());
-    bindFilter(figures, 1, serial, driver);
+    bindFilter(figures, 1, filter);
     m_file.resetDeadline();
     PracticeTally tally(goal);
     Overview &overview = practice.overview;
@@ -204,11 +235,15 @@ Practice Store::practice(const DeviceFilter &serial, const DriverFilter &driver,
         if (!figures.columnDouble(2))
             continue; // a file that does not decode
         overview.runs += std::max<qint64>(figures.columnInt(2), 0);
+        if ((figures.columnInt(8) != 0) != rallycross)
+            continue;
         Figures f;
+        f.runs = int(std::clamp<qint64>(figures.columnInt(2), 0, runfile::kRuns));
+        f.reds = int(std::clamp<qint64>(figures.columnInt(7), 0, runfile::kRuns));
         f.average = figures.columnDouble(3);
         f.spread = figures.columnDouble(4);
         f.best = figures.columnDouble(5);
-        tally.add(figures.columnInt(0), f);
+        tally.add(figures.columnInt(0), last, f);
         addBinnedTimes(practice.distribution, figures.columnBytes(6));
     }
     if (figures.failed()) {
@@ -250,15 +285,22 @@ Practice Store::practice(const DeviceFilter &serial, const DriverFilter &driver,
     }
     if (goal)
         practice.goalCount = tally.goalCount();
+    practice.trend = tally.trend();
     return practice;
 }
 
-std::vector<Session> Store::sessions(const std::optional<QString> &serial, const DriverFilter &driver)
+std::vector<Session> Store::sessions(const Selection &selection)
 {
-    QVariantList values;
-    for (const QString &value : filterValues(serial, driver))
-        values << value;
-    return select(where(serial, driver) + QStringLiteral(" ORDER BY arrived, id"), values);
+    const Filter filter = filterOf(selection, OfKind::No);
+    return select(filter.where + QStringLiteral(" ORDER BY arrived, id"), filter.values);
+}
+
+std::optional<Session> Store::sessionWithContent(const QByteArray &bytes)
+{
+    std::vector<Session> found = select(QStringLiteral("WHERE hash = ?"), {QString::fromLatin1(contentHash(bytes))});
+    if (found.empty())
+        return std::nullopt;
+    return std::move(found.front());
 }
 
 std::vector<Session> Store::select(const QString &rest, const QVariantList &values)

@@ -27,7 +27,7 @@ struct Store::Statements {
           session(db, "INSERT INTO sessions (arrived, imported, serial, firmware, file, hash, size, rallycross, runs,"
                       " wins, reds, average, spread, best, shift1, shift2, shift3, shift4, binned_times, driver)"
                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                      " (SELECT id FROM drivers WHERE name = ?))"),
+                      " (SELECT id FROM drivers WHERE folded = ?))"),
           m_db(db),
           device(db, "UPDATE sessions SET serial = ?, firmware = ? WHERE id = ?"),
           file(db, "UPDATE sessions SET file = ? WHERE id = ?")
@@ -100,7 +100,7 @@ std::optional<qint64> Store::insert(Statements &statements, const Arrival &arriv
     if (arrival.driver.isEmpty())
         session.bindNull(position);
     else
-        session.bind(position, arrival.driver);
+        session.bind(position, driverKey(arrival.driver));
     if (!m_file.run(session))
         return std::nullopt;
     const qint64 id = sqlite3_last_insert_rowid(m_file.handle());

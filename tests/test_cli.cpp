@@ -214,7 +214,9 @@ private slots:
         r = run({QStringLiteral("history"), QStringLiteral("--summary"), QStringLiteral("--driver"), QStringLiteral("Ana")});
         QCOMPARE(r.status, kExitOk);
         QVERIFY2(r.out.startsWith(QLatin1String("Driver: Ana\nGoal: average 0.900 s, spread 0.500 s\nBest average: ")), qPrintable(r.out));
-        QVERIFY2(r.out.contains(QLatin1String("\n1 of the last 1 session met the goal\nReaction times: 9 runs, ")), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QLatin1String("\n1 of the last 1 session met the goal\nTrend: none (it needs two sessions a week apart)\n"
+                                              "Reaction times: 9 runs, ")),
+                 qPrintable(r.out));
 
         struct Case {
             QStringList args;

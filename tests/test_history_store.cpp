@@ -738,9 +738,10 @@ private slots:
             QVERIFY(db.open());
             QSqlQuery query(db);
             QVERIFY(query.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1500)"
-                                              " INSERT INTO drivers (name) SELECT printf('D%04d', i) FROM n")));
-            query.prepare(QStringLiteral("INSERT INTO drivers (name) VALUES (?)"));
+                                              " INSERT INTO drivers (name, folded) SELECT printf('D%04d', i), printf('d%04d', i) FROM n")));
+            query.prepare(QStringLiteral("INSERT INTO drivers (name, folded) VALUES (?, ?)"));
             query.addBindValue(QStringLiteral("A") + huge);
+            query.addBindValue(history::driverKey(QStringLiteral("A") + huge));
             QVERIFY(query.exec());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("crafted"));

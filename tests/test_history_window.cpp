@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
@@ -561,7 +562,8 @@ private slots:
         QVERIFY(window->Sessions->viewport()->rect().contains(newest));
     }
 
-    // Keyboard alone: Tab goes from the device list through the driver list to the table and on, out of it; arrows walk the
+    // Keyboard alone: Tab goes from the device list through the driver list, the period and the
+    // kind to the table and on, out of it; arrows walk the
     // sessions without loading them, Enter loads one; Esc closes the window, which opens again at
     // the size the user gave it.
     void keyboard()
@@ -573,8 +575,16 @@ private slots:
         window->Device->setFocus();
         QTest::keyClick(window->Device, Qt::Key_Tab);
         QVERIFY(window->Driver->hasFocus());
-        QTest::keyClick(window->Driver, Qt::Key_Tab);
-        QVERIFY(window->Sessions->hasFocus());
+        // Then the period's days and the kind; the second driver's list only where there is
+        // another driver.
+        QList<QWidget *> passed;
+        for (int tab = 0; tab < 12 && !window->Sessions->hasFocus(); ++tab) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (passed.isEmpty() || passed.back() != QApplication::focusWidget())
+                passed << QApplication::focusWidget();
+        }
+        QVERIFY2(window->Sessions->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+        QCOMPARE(passed, (QList<QWidget *>{static_cast<QWidget *>(window->From), window->To, window->Kind, window->Sessions}));
 
         // At the latest session, where the table is scrolled.
         QCOMPARE(window->Sessions->currentIndex().row(), 2);

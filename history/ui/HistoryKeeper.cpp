@@ -111,6 +111,8 @@ void HistoryKeeper::tellHistoryNotices()
     historyTold += notices;
     for (const QString &text : notices)
         showWarning(m_window, text);
+    if (const QString repeated = std::exchange(repeatedDownload, {}); !repeated.isEmpty())
+        showPlain(m_window, repeated);
 }
 
 void HistoryKeeper::showHistory()
@@ -139,7 +141,7 @@ DownloadResult HistoryKeeper::downloadRecorded(const QString &serial, const QStr
     DownloadObserver observer;
     observer.stored = [&recording](const StoredRunFile &file) { recording.add(file); };
     const DownloadResult result = download(observer);
-    recording.finish();
+    repeatedDownload = recording.finish();
     if (historyWindow && historyWindow->isVisible())
         historyWindow->reload();
     return result;

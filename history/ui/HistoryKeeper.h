@@ -68,6 +68,7 @@ private:
 
     QWidget *m_window;
     QStringList historyNotices, historyTold; // each told once
+    QString repeatedDownload; // the last download's files the history had already
     // The folder's import while it runs, and how far it is (set by the import's thread).
     QThread *historyImport = nullptr;
     std::atomic<bool> stopHistoryImport{false};

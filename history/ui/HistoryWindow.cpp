@@ -17,7 +17,9 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -50,22 +52,50 @@ const QString kAllDevices = QStringLiteral("All devices");
 const QString kDeviceNotKnown = QStringLiteral("Device not known (found in the folder)");
 const QString kAllDrivers = QStringLiteral("All drivers");
 const QString kNoDriver = QStringLiteral("No driver");
+const QString kNoComparison = QStringLiteral("Nobody");
+// A period's open end: the lowest date its edit takes, shown as this text.
+const QDate kOpenEnd(2000, 1, 1);
+const QString kAnyDay = QStringLiteral("Any day");
 // Bins the distribution chart shows at most: from the fastest start up, the rest counted last.
 constexpr int kMostBins = 40;
 
 // The window's designed size; smaller screens get less.
 constexpr int kWidth = 940, kHeight = 900;
-// Small enough for a 1024 x 600 screen: three charts and four rows of the table.
-constexpr int kChartMinimumHeight = 104;
+// Small enough for a 1024 x 600 screen at 150 %: a chart (the rest scroll) and four rows of the
+// table below the pickers' three rows.
+constexpr int kChartMinimumHeight = 88;
 constexpr int kTableMinimumRows = 4;
 // Points drawn with a marker each at most; more are drawn as a line only.
 constexpr qsizetype kMarkedPoints = 200;
 
 // The designed series colours; on a dark chart they are lightened until they stand out.
 const QColor kAverage(0, 90, 180), kBest(0, 140, 60), kSpread(120, 60, 160), kRed(210, 30, 30);
+// The second driver's, and the moving average's: apart from the first driver's by colour and,
+// for paper in black and white, by their dashes and hatching.
+const QColor kCompared(200, 110, 0), kMoving(90, 90, 90);
 const QColor kShift[] = {QColor(0, 64, 128), QColor(255, 128, 0), QColor(200, 0, 0), QColor(0, 128, 128)};
 // Lines and markers against the chart: the contrast asked of graphics.
 constexpr double kGraphicContrast = 3.0;
+
+// A day of the period, open at its lowest date. Tab leaves it whichever part of the date is
+// being typed (the arrows go from part to part): QDateEdit keeps Tab for its parts, and keeps it
+// altogether while its open end's text is shown, which would trap a keyboard there.
+class DayEdit : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !(event->modifiers() & Qt::ControlModifier)) {
+            QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+            event->accept();
+            return;
+        }
+        QDateEdit::keyPressEvent(event);
+    }
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
 
 QLineSeries *addSeries(QChart *chart, const char *name, QAbstractAxis *x, QAbstractAxis *y)
 {
@@ -248,6 +278,55 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     top->addSpacing(8);
     top->addWidget(Summary, 1);
 
+    auto *period = new QHBoxLayout;
+    const auto dayEdit = [this](const char *name, const QString &spoken) {
+        auto *edit = new DayEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setAccessibleName(spoken);
+        edit->setCalendarPopup(true);
+        edit->setMinimumDate(kOpenEnd);
+        edit->setSpecialValueText(kAnyDay); // shown at the lowest date: that end is open
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setDate(kOpenEnd);
+        edit->setToolTip(QStringLiteral("Only the sessions of these days: \"%1\" leaves this end open").arg(kAnyDay));
+        return edit;
+    };
+    auto *fromLabel = new QLabel(QStringLiteral("&From:"), this);
+    From = dayEdit("From", QStringLiteral("From"));
+    fromLabel->setBuddy(From);
+    auto *toLabel = new QLabel(QStringLiteral("T&o:"), this);
+    To = dayEdit("To", QStringLiteral("To"));
+    toLabel->setBuddy(To);
+    auto *kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
+    Kind = new QComboBox(this);
+    Kind->setObjectName(QStringLiteral("Kind"));
+    Kind->setAccessibleName(QStringLiteral("Kind of session"));
+    Kind->addItem(QStringLiteral("Drag practice"), int(history::Kind::Practice));
+    Kind->addItem(QStringLiteral("Rallycross"), int(history::Kind::Rallycross));
+    Kind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Kind->setMinimumContentsLength(7);
+    Kind->setToolTip(QStringLiteral("The charts, the bests, the goal and the distribution are of one kind of session"));
+    kindLabel->setBuddy(Kind);
+    auto *compareLabel = new QLabel(QStringLiteral("Co&mpare:"), this);
+    Compare = new QComboBox(this);
+    Compare->setObjectName(QStringLiteral("Compare"));
+    Compare->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Compare->setMinimumContentsLength(7);
+    Compare->setAccessibleName(QStringLiteral("Compare with"));
+    Compare->setToolTip(QStringLiteral("A second driver beside the one picked in the Driver list"));
+    compareLabel->setBuddy(Compare);
+    period->addWidget(fromLabel);
+    period->addWidget(From);
+    period->addWidget(toLabel);
+    period->addWidget(To);
+    period->addSpacing(4);
+    period->addWidget(kindLabel);
+    period->addWidget(Kind);
+    period->addSpacing(4);
+    period->addWidget(compareLabel);
+    period->addWidget(Compare);
+    period->addStretch(1);
+
     auto *drivers = new QHBoxLayout;
     auto *giveLabel = new QLabel(QStringLiteral("&Give to:"), this);
     GiveTo = new QComboBox(this);
@@ -291,6 +370,12 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     Bests->setObjectName(QStringLiteral("Bests"));
     Bests->setWordWrap(true);
     Bests->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ComparedBests = new QLabel(this);
+    ComparedBests->setObjectName(QStringLiteral("ComparedBests"));
+    ComparedBests->setWordWrap(true);
+    ComparedBests->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ComparedBests->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ComparedBests->hide();
 
     auto *splitter = new QSplitter(Qt::Vertical, this);
     // The charts scroll where the screen is too low for all three beside the table (a small
@@ -314,7 +399,10 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     goalRow->addWidget(GoalProgress, 1);
     goalRow->addWidget(GoalButton, 0, Qt::AlignTop);
     chartColumn->addLayout(goalRow);
-    chartColumn->addWidget(Bests);
+    auto *bestsRow = new QHBoxLayout;
+    bestsRow->addWidget(Bests, 1, Qt::AlignTop);
+    bestsRow->addWidget(ComparedBests, 1, Qt::AlignTop);
+    chartColumn->addLayout(bestsRow);
     // One best a line, wrapped where the window is narrower: its width is what the window
     // gives it, never what its longest line would ask (that widened the window past a small
     // screen).
@@ -331,6 +419,9 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     m_reactionAxis = valueAxis(chart, "%.3f", Qt::AlignLeft);
     AverageSeries = addSeries(chart, "Average", m_reactionDates, m_reactionAxis);
     BestSeries = addSeries(chart, "Best", m_reactionDates, m_reactionAxis);
+    MovingAverageSeries = addSeries(chart, "Moving average", m_reactionDates, m_reactionAxis);
+    MovingAverageSeries->setName(QStringLiteral("Average of %1").arg(history::kMovingAverageSpan));
+    ComparedAverageSeries = addSeries(chart, "ComparedAverage", m_reactionDates, m_reactionAxis);
     GoalAverageSeries = history::addGoalLine(chart, m_reactionDates, m_reactionAxis);
 
     chart = ConsistencyChart->chart();
@@ -339,6 +430,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     m_redAxis = valueAxis(chart, "%.0f", Qt::AlignRight);
     SpreadSeries = addSeries(chart, "Spread", m_consistencyDates, m_spreadAxis);
     RedSeries = addSeries(chart, "Red lights", m_consistencyDates, m_redAxis);
+    ComparedSpreadSeries = addSeries(chart, "ComparedSpread", m_consistencyDates, m_spreadAxis);
     GoalSpreadSeries = history::addGoalLine(chart, m_consistencyDates, m_spreadAxis);
     GoalAverageSeries->setObjectName(QStringLiteral("GoalAverageSeries"));
     GoalSpreadSeries->setObjectName(QStringLiteral("GoalSpreadSeries"));
@@ -385,7 +477,11 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     keepNewestRowsInView(Sessions);
     // Tab goes from the device and driver lists to the table first, then to the driver controls.
     setTabOrder(Device, Driver);
-    setTabOrder(Driver, Sessions);
+    setTabOrder(Driver, From);
+    setTabOrder(From, To);
+    setTabOrder(To, Kind);
+    setTabOrder(Kind, Compare);
+    setTabOrder(Compare, Sessions);
     setTabOrder(Sessions, GiveTo);
     setTabOrder(GiveTo, GiveButton);
     setTabOrder(GiveButton, TakeBackButton);
@@ -406,6 +502,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(period);
     layout->addLayout(drivers);
     layout->addWidget(splitter, 1);
     layout->addWidget(Progress);
@@ -415,7 +512,14 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     applyPalette();
     ShiftChart->installEventFilter(this);
     connect(Device, &QComboBox::activated, this, [this] { showSessions(); });
-    connect(Driver, &QComboBox::activated, this, [this] { showSessions(); });
+    connect(Driver, &QComboBox::activated, this, [this] { reload(); }); // the second driver's list follows
+    connect(Kind, &QComboBox::activated, this, [this] { showSessions(); });
+    connect(Compare, &QComboBox::activated, this, [this] { showSessions(); });
+    // A day typed is shown when it is done, a day picked in the calendar at once.
+    for (QDateEdit *edit : {From, To}) {
+        connect(edit, &QDateEdit::editingFinished, this, [this] { periodEdited(); });
+        connect(edit->calendarWidget(), &QCalendarWidget::clicked, this, [this] { periodEdited(); });
+    }
     connect(GiveButton, &QPushButton::clicked, this, [this] { giveSelected(GiveTo->currentText().trimmed()); });
     connect(GiveTo->lineEdit(), &QLineEdit::returnPressed, this, [this] { giveSelected(GiveTo->currentText().trimmed()); });
     connect(TakeBackButton, &QPushButton::clicked, this, [this] { giveSelected(QString()); });
@@ -478,8 +582,18 @@ void HistoryWindow::applyPalette()
     RedSeries->setColor(standingOut(kRed, background));
     for (size_t k = 0; k < 4; ++k)
         ShiftSeries[k]->setColor(standingOut(kShift[k], background));
-    for (QBarSet *set : m_distribution->barSets())
-        set->setColor(standingOut(set->label() == QLatin1String("Red lights") ? kRed : kAverage, background));
+    MovingAverageSeries->setPen(QPen(standingOut(kMoving, background), 2, Qt::DotLine));
+    for (QLineSeries *series : {ComparedAverageSeries, ComparedSpreadSeries})
+        series->setPen(QPen(standingOut(kCompared, background), 2, Qt::DashDotLine));
+    for (QBarSet *set : m_distribution->barSets()) {
+        const bool second = set->objectName() == QLatin1String("ComparedRuns");
+        const QColor color = standingOut(set->objectName() == QLatin1String("Red lights") ? kRed : second ? kCompared : kAverage, background);
+        set->setColor(color);
+        // Hatched: apart from the first driver's bars without colour too.
+        if (second)
+            set->setBrush(QBrush(color, Qt::BDiagPattern));
+        set->setBorderColor(color);
+    }
     SessionRows->setMutedColor(p.color(QPalette::Disabled, QPalette::Text));
 }
 
@@ -517,6 +631,17 @@ void HistoryWindow::reload()
     Driver->addItem(kNoDriver, QString(QLatin1String(""))); // data: an empty, not a null, text
     const int driverAgain = driverPicked.isNull() ? 0 : Driver->findData(driverPicked);
     Driver->setCurrentIndex(std::max(driverAgain, 0));
+    // A second driver beside one picked: any other driver.
+    const QVariant comparedPicked = Compare->currentData();
+    const QSignalBlocker compareBlocker(Compare);
+    Compare->clear();
+    Compare->addItem(kNoComparison);
+    const QString first = Driver->currentData().toString();
+    for (const history::Driver &d : drivers)
+        if (!first.isEmpty() && history::driverKey(d.name) != history::driverKey(first))
+            Compare->addItem(d.name, d.name);
+    Compare->setCurrentIndex(std::max(comparedPicked.isNull() ? 0 : Compare->findData(comparedPicked), 0));
+    Compare->setEnabled(Compare->count() > 1);
     DownloadDriver->setCurrentIndex(std::max(DownloadDriver->findData(m_store.thisComputer().downloadDriver()), 0));
     showSessions();
 }
@@ -552,10 +677,9 @@ void HistoryWindow::setGoal(const QString &driver, const std::optional<history::
         return;
     }
     reload();
-    const QLocale locale;
-    Status->setText(goal ? QStringLiteral("Goal of %1 set: average %2 s, spread %3 s.")
-                               .arg(driver, locale.toString(goal->average, 'f', 3), locale.toString(goal->spread, 'f', 3))
-                         : QStringLiteral("Goal of %1 cleared.").arg(driver));
+    QString text = history::goalText(goal);
+    text.remove(0, text.indexOf(QLatin1String(": ")) + 2);
+    Status->setText(goal ? QStringLiteral("Goal of %1 set: %2.").arg(driver, text) : QStringLiteral("Goal of %1 cleared.").arg(driver));
 }
 
 // A small window over this one: the goal's two figures, set or cleared for the driver picked.
@@ -579,9 +703,16 @@ void HistoryWindow::editGoal()
         edit->setMaxLength(8);
         edit->setPlaceholderText(locale.toString(edit == average ? 0.510 : 0.020, 'f', 3));
     }
+    auto *redLights = new QLineEdit(GoalDialog);
+    redLights->setObjectName(QStringLiteral("GoalRedLights"));
+    redLights->setMaxLength(6);
+    redLights->setPlaceholderText(QStringLiteral("any"));
+    redLights->setToolTip(QStringLiteral("The largest share of a session's runs that may be red lights; empty: any share"));
     if (goal) {
         average->setText(locale.toString(goal->average, 'f', 3));
         spread->setText(locale.toString(goal->spread, 'f', 3));
+        if (goal->redLights)
+            redLights->setText(locale.toString(*goal->redLights, 'g', 4));
     }
     auto *problem = new QLabel(GoalDialog);
     problem->setObjectName(QStringLiteral("GoalProblem"));
@@ -589,6 +720,7 @@ void HistoryWindow::editGoal()
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Average reaction time (s):"), average);
     form->addRow(QStringLiteral("&Largest spread (s):"), spread);
+    form->addRow(QStringLiteral("&Red lights at most (% of runs):"), redLights);
     auto *buttons = new QDialogButtonBox(GoalDialog);
     QPushButton *set = buttons->addButton(QStringLiteral("&Set Goal"), QDialogButtonBox::AcceptRole);
     set->setObjectName(QStringLiteral("SetGoalButton"));
@@ -606,13 +738,17 @@ void HistoryWindow::editGoal()
         GoalDialog->accept();
         setGoal(driver, std::nullopt);
     });
-    connect(set, &QPushButton::clicked, GoalDialog, [this, driver, average, spread, problem] {
+    connect(set, &QPushButton::clicked, GoalDialog, [this, driver, average, spread, redLights, problem] {
         const std::optional<double> a = history::goalSeconds(average->text()), s = history::goalSeconds(spread->text());
-        if (!a || !s) {
-            QLineEdit *wrong = a ? spread : average;
-            problem->setText(QStringLiteral("The %1 is a time in seconds from 0 to 10 with at most three decimals, such as %2.")
-                                 .arg(a ? QStringLiteral("largest spread") : QStringLiteral("average reaction time"),
-                                      wrong->placeholderText()));
+        const bool anyRedLights = redLights->text().trimmed().isEmpty();
+        const std::optional<double> r = anyRedLights ? std::nullopt : history::redLightPercent(redLights->text());
+        if (!a || !s || (!anyRedLights && !r)) {
+            QLineEdit *wrong = !a ? average : !s ? spread : redLights;
+            problem->setText(wrong == redLights
+                                 ? QStringLiteral("The red-light limit is a percentage of the runs from 0 to 100, such as 10, or empty for any share.")
+                                 : QStringLiteral("The %1 is a time in seconds from 0 to 10 with at most three decimals, such as %2.")
+                                       .arg(a ? QStringLiteral("largest spread") : QStringLiteral("average reaction time"),
+                                            wrong->placeholderText()));
             wrong->setFocus();
             wrong->selectAll();
             // Taller for the lines of the text, at the width the dialog has.
@@ -621,7 +757,7 @@ void HistoryWindow::editGoal()
             return;
         }
         GoalDialog->accept();
-        setGoal(driver, history::Goal{*a, *s});
+        setGoal(driver, history::Goal{*a, *s, r});
     });
     GoalDialog->open(); // over this window, without a loop of its own
     average->setFocus();
@@ -640,6 +776,34 @@ history::DriverFilter HistoryWindow::driverFilter() const
     return picked.isNull() ? std::nullopt : std::optional<QString>(picked.toString());
 }
 
+history::Selection HistoryWindow::selection() const
+{
+    history::Selection selection{deviceFilter(), driverFilter(), {}, {}};
+    if (From->date() != kOpenEnd)
+        selection.period.since = From->date();
+    if (To->date() != kOpenEnd)
+        selection.period.until = To->date();
+    selection.kind = history::Kind(Kind->currentData().toInt());
+    return selection;
+}
+
+std::optional<QString> HistoryWindow::comparedDriver() const
+{
+    const QVariant picked = Compare->currentData();
+    if (picked.isNull() || !Compare->isEnabled())
+        return std::nullopt;
+    return picked.toString();
+}
+
+void HistoryWindow::periodEdited()
+{
+    const history::Period period = selection().period;
+    if (period == m_period)
+        return;
+    m_period = period;
+    showSessions();
+}
+
 void HistoryWindow::addTopRowButton(QPushButton *button)
 {
     m_topRow->addWidget(button);
@@ -649,9 +813,21 @@ void HistoryWindow::showSessions()
 {
     // One reading of the sessions for the summary, the charts' dates and the bests; the table
     // reads its rows as they are shown.
-    const history::PracticeView view = history::viewOf(m_store, deviceFilter(), driverFilter());
-    const history::Overview &overview = view.practice.overview;
-    Status->setText(m_store.canRecord() ? QString() : QStringLiteral("The practice history is off: %1.").arg(m_store.problem()));
+    const history::Selection picked = selection();
+    m_period = picked.period;
+    const history::PracticeView view = history::viewOf(m_store, picked);
+    std::optional<history::PracticeView> compared;
+    if (const std::optional<QString> other = comparedDriver()) {
+        history::Selection second = picked;
+        second.driver = other;
+        compared = history::viewOf(m_store, second);
+    }
+    const history::Overview &overview = view.practice.overview; // every kind: the table's
+    const bool backwards = picked.period.since.isValid() && picked.period.until.isValid()
+                           && picked.period.since > picked.period.until;
+    Status->setText(!m_store.canRecord() ? QStringLiteral("The practice history is off: %1.").arg(m_store.problem())
+                    : backwards          ? QStringLiteral("From is after To: no session is in that period.")
+                                         : QString());
 
     QString when;
     if (overview.sessions > 0) {
@@ -660,12 +836,13 @@ void HistoryWindow::showSessions()
     }
     Summary->setText(!m_store.canRead() ? QStringLiteral("No practice history to show.")
                      : overview.sessions == 0
-                         ? QStringLiteral("No sessions yet: run files are added as they are downloaded.")
+                         ? (picked.period.isOpen() ? QStringLiteral("No sessions yet: run files are added as they are downloaded.")
+                                                   : QStringLiteral("No sessions in this period."))
                          : history::sessionsAndRuns(overview.sessions, overview.runs) + when);
 
-    showCharts(view);
-    showPractice(view);
-    SessionRows->reload(view.device, view.driver, view.goal);
+    showCharts(view, compared);
+    showPractice(view, compared);
+    SessionRows->reload(view.selection, view.goal);
     fitColumns();
     Sessions->scrollToBottom();
     // The keyboard starts at the latest session (where the table is scrolled), without loading it.
@@ -675,17 +852,39 @@ void HistoryWindow::showSessions()
 
 // The charts, all on the same dates: a point per session, or per day, week ... when there are
 // more sessions than a chart can show apart.
-void HistoryWindow::showCharts(const history::PracticeView &view)
+void HistoryWindow::showCharts(const history::PracticeView &view, const std::optional<history::PracticeView> &compared)
 {
-    const history::Overview &overview = view.practice.overview;
+    // Both drivers' sessions on the same dates, grouped alike.
+    history::Overview overview = view.practice.overview;
+    if (compared && compared->practice.overview.sessions > 0) {
+        const history::Overview &other = compared->practice.overview;
+        if (overview.sessions == 0 || other.first < overview.first)
+            overview.first = other.first;
+        if (overview.sessions == 0 || other.last > overview.last)
+            overview.last = other.last;
+        overview.sessions += other.sessions;
+        overview.runs += other.runs;
+    }
     const std::optional<history::Goal> &goal = view.goal;
     const history::Grouping grouping = history::groupingFor(overview.sessions, overview.first, overview.last);
-    const history::Plot plot = m_store.plot(view.device, grouping,
-                                            overview.last.isValid() ? overview.last : QDateTime::currentDateTime(), view.driver);
+    const QDateTime local = overview.last.isValid() ? overview.last : QDateTime::currentDateTime();
+    const history::Plot plot = m_store.plot(view.selection, grouping, local);
+    const history::Plot comparedPlot = compared ? m_store.plot(compared->selection, grouping, local) : history::Plot{};
+    const QList<QPointF> moving = history::movingAverage(plot.average);
+    MovingAverageSeries->replace(moving);
+    ComparedAverageSeries->replace(comparedPlot.average);
+    ComparedSpreadSeries->replace(comparedPlot.spread);
+    for (QLineSeries *series : {ComparedAverageSeries, ComparedSpreadSeries})
+        series->setVisible(bool(compared));
+    if (compared) {
+        const QString name = compared->selection.driver.value_or(QString());
+        ComparedAverageSeries->setName(QStringLiteral("Average, %1").arg(name));
+        ComparedSpreadSeries->setName(QStringLiteral("Spread, %1").arg(name));
+    }
     // Markers where points stand apart; hundreds of them only cover the line, and take long to draw.
     const bool markers = std::max({plot.average.size(), plot.best.size(), plot.spread.size(), plot.redRate.size()})
                          <= kMarkedPoints;
-    for (QLineSeries *series : {AverageSeries, BestSeries, SpreadSeries, RedSeries})
+    for (QLineSeries *series : {AverageSeries, BestSeries, SpreadSeries, RedSeries, ComparedAverageSeries, ComparedSpreadSeries})
         series->setPointsVisible(markers);
     for (QLineSeries *series : ShiftSeries)
         series->setPointsVisible(markers);
@@ -717,7 +916,8 @@ void HistoryWindow::showCharts(const history::PracticeView &view)
     for (QLineSeries *line : {GoalAverageSeries, GoalSpreadSeries})
         for (QLegendMarker *marker : line->chart()->legend()->markers(line))
             marker->setVisible(false);
-    m_spans = {history::spanOf({&plot.average, &plot.best, &goalAverage}), history::spanOf({&plot.spread, &goalSpread}),
+    m_spans = {history::spanOf({&plot.average, &plot.best, &goalAverage, &comparedPlot.average}),
+               history::spanOf({&plot.spread, &goalSpread, &comparedPlot.spread}),
                history::spanOf({&plot.redRate}),
                history::spanOf({&plot.shiftAverage[0], &plot.shiftAverage[1], &plot.shiftAverage[2], &plot.shiftAverage[3]})};
     fitAxes();
@@ -739,7 +939,10 @@ void HistoryWindow::showCharts(const history::PracticeView &view)
                                                     .arg(history::sessionsAndRuns(overview.sessions, overview.runs),
                                                          dateText(overview.first), dateText(overview.last), each);
     ReactionChart->setAccessibleName(QStringLiteral("Reaction time chart"));
-    ReactionChart->setAccessibleDescription(QStringLiteral("Average and best reaction time in seconds: %1").arg(of));
+    ReactionChart->setAccessibleDescription(
+        QStringLiteral("Average and best reaction time in seconds, and the average of the last %1 points: %2")
+            .arg(history::kMovingAverageSpan)
+            .arg(of));
     ConsistencyChart->setAccessibleName(QStringLiteral("Spread and red lights chart"));
     ConsistencyChart->setAccessibleDescription(
         QStringLiteral("Spread of the reaction times in seconds, and red lights in percent of the runs: %1").arg(of));
@@ -748,60 +951,110 @@ void HistoryWindow::showCharts(const history::PracticeView &view)
                                                   : QStringLiteral("Shift averages in seconds: %1").arg(of));
 }
 
-// The goal's count, the personal bests and the reaction times' distribution of the sessions shown.
-void HistoryWindow::showPractice(const history::PracticeView &view)
+namespace {
+
+// "Goal of Ann: average 0.500 s, spread 0.050 s, at most 10 % red lights. 7 of the last 10
+// sessions met the goal."
+QString goalProgressText(const QString &driver, const history::PracticeView &view)
 {
-    const history::Practice &practice = view.practice;
-    const history::DriverFilter &driver = view.driver;
-    const std::optional<history::Goal> &goal = view.goal;
-    const history::Bests &bests = practice.bests;
-    const history::Distribution &distribution = practice.distribution;
+    if (!view.goal)
+        return QStringLiteral("%1 has no goal: Set Goal sets a target average, a largest spread and a red-light limit.")
+            .arg(driver);
+    QString goal = history::goalText(view.goal);
+    goal.remove(0, goal.indexOf(QLatin1String(": ")) + 2);
+    return QStringLiteral("Goal of %1: %2. %3.")
+        .arg(driver, goal, history::goalCountText(view.practice.goalCount.value_or(history::GoalCount{})));
+}
+
+// The personal bests and the trend, a line each.
+QString bestsText(const history::PracticeView &view, const QString &heading)
+{
+    const history::Bests &bests = view.practice.bests;
     const QLocale locale;
     const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
-    // A goal is one driver's: set while one is picked.
-    const bool oneDriver = driver && !driver->isEmpty();
-    GoalProgress->setVisible(oneDriver);
-    GoalButton->setVisible(oneDriver);
-    if (goal)
-        GoalProgress->setText(QStringLiteral("Goal of %1: average %2 s, spread %3 s. %4.")
-                                  .arg(*driver, seconds(goal->average), seconds(goal->spread),
-                                       history::goalCountText(practice.goalCount.value_or(history::GoalCount{}))));
-    else if (oneDriver)
-        GoalProgress->setText(QStringLiteral("%1 has no goal: Set Goal sets a target average and a largest spread.").arg(*driver));
+    const QString limit = view.goal && view.goal->redLights
+                              ? QStringLiteral(" (at most %1 % red lights)").arg(locale.toString(*view.goal->redLights, 'g', 4))
+                              : QString();
     QStringList parts;
     const auto best = [&](const QString &name, const std::optional<history::Best> &b) {
         if (b)
             parts << QStringLiteral("%1 %2 s (%3, %4)").arg(name, seconds(b->value), dateText(b->session.arrived), b->session.fileName());
     };
-    best(QStringLiteral("Best average"), bests.average);
+    best(QStringLiteral("Best average") + limit, bests.average);
     best(QStringLiteral("Fastest reaction"), bests.reaction);
-    best(QStringLiteral("Lowest spread"), bests.spread);
-    if (goal && bests.streakEnd)
+    best(QStringLiteral("Lowest spread") + limit, bests.spread);
+    if (view.goal && bests.streakEnd)
         parts << QStringLiteral("Longest streak meeting the goal: %1 (to %2)").arg(bests.streak).arg(dateText(bests.streakEnd->arrived));
-    Bests->setText(parts.isEmpty() ? QString() : QStringLiteral("Personal bests\n") + parts.join(QLatin1Char('\n')));
-    Bests->setVisible(!parts.isEmpty());
+    if (parts.isEmpty())
+        return {};
+    parts << history::trendText(view.practice.trend);
+    return heading + QLatin1Char('\n') + parts.join(QLatin1Char('\n'));
+}
 
-    // Bins from the fastest start, at most kMostBins of them; slower times in the last.
+} // namespace
+
+// The goal's count, the personal bests and the reaction times' distribution of the sessions shown,
+// and beside them those of the driver compared.
+void HistoryWindow::showPractice(const history::PracticeView &view, const std::optional<history::PracticeView> &compared)
+{
+    const history::DriverFilter &driver = view.selection.driver;
+    const history::Distribution &distribution = view.practice.distribution;
+    const QLocale locale;
+    // A goal is one driver's: set while one is picked.
+    const bool oneDriver = driver && !driver->isEmpty();
+    GoalProgress->setVisible(oneDriver);
+    GoalButton->setVisible(oneDriver);
+    QString goalLine = oneDriver ? goalProgressText(*driver, view) : QString();
+    if (compared)
+        goalLine += QLatin1Char(' ') + goalProgressText(compared->selection.driver.value_or(QString()), *compared);
+    GoalProgress->setText(goalLine);
+    const QString bests = bestsText(view, compared ? QStringLiteral("Personal bests of %1").arg(*driver) : QStringLiteral("Personal bests"));
+    Bests->setText(bests);
+    Bests->setVisible(!bests.isEmpty());
+    const QString other = compared ? bestsText(*compared, QStringLiteral("Personal bests of %1").arg(compared->selection.driver.value_or(QString())))
+                                   : QString();
+    ComparedBests->setText(other);
+    ComparedBests->setVisible(!other.isEmpty());
+
+    // Bins from the fastest start, at most kMostBins of them; slower times in the last. The
+    // second driver's bars beside the first's, on the same bins.
+    const history::Distribution none;
+    const history::Distribution &second = compared ? compared->practice.distribution : none;
+    const auto [bars, comparedBars] = history::sharedBars(distribution, second, kMostBins);
     m_distribution->clear();
     m_bins->clear();
-    auto *counts = new QBarSet(QStringLiteral("Runs"));
+    auto *counts = new QBarSet(compared ? QStringLiteral("Runs, %1").arg(*driver) : QStringLiteral("Runs"));
+    counts->setObjectName(QStringLiteral("Runs"));
     auto *reds = new QBarSet(QStringLiteral("Red lights"));
+    reds->setObjectName(QStringLiteral("Red lights"));
+    QBarSet *comparedCounts = nullptr;
+    if (compared) {
+        comparedCounts = new QBarSet(QStringLiteral("Runs, %1").arg(compared->selection.driver.value_or(QString())));
+        comparedCounts->setObjectName(QStringLiteral("ComparedRuns"));
+    }
     QStringList labels, spoken;
-    int most = distribution.reds;
-    const history::Bars bars = history::barsOf(distribution, kMostBins);
+    int most = std::max(distribution.reds, second.reds);
     for (size_t i = 0; i < bars.counts.size(); ++i) {
         const int count = bars.counts[i];
         labels << locale.toString((bars.first + int(i)) * history::kBinWidth, 'f', 2);
         *counts << count;
         *reds << 0;
         most = std::max(most, count);
+        if (comparedCounts) {
+            *comparedCounts << comparedBars.counts[i];
+            most = std::max(most, comparedBars.counts[i]);
+        }
         if (count > 0)
             spoken << QStringLiteral("%1 from %2 s").arg(count).arg(labels.back());
     }
     labels << QStringLiteral("Red");
     *counts << 0;
+    if (comparedCounts)
+        *comparedCounts << second.reds; // the second driver's red lights in their own colour
     *reds << distribution.reds;
     m_distribution->append(counts);
+    if (comparedCounts)
+        m_distribution->append(comparedCounts);
     m_distribution->append(reds);
     m_distribution->setBarWidth(0.9);
     m_bins->append(labels);
@@ -809,6 +1062,7 @@ void HistoryWindow::showPractice(const history::PracticeView &view)
     m_countAxis->applyNiceNumbers();
     fitAxes();
     DistributionChart->chart()->setTitle(QStringLiteral("Reaction times (runs per 0.01 s), red lights apart"));
+    DistributionChart->chart()->legend()->setVisible(bool(compared));
     DistributionChart->setAccessibleName(QStringLiteral("Reaction time distribution chart"));
     // What the bars show, for a screen reader: each bin's count.
     DistributionChart->setAccessibleDescription(QStringLiteral("%1 runs, %2 red lights%3")

@@ -14,9 +14,11 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QComboBox;
+class QDateEdit;
 class QDialog;
 class QDateTimeAxis;
 class QHBoxLayout;
@@ -71,6 +73,10 @@ public:
     // Whose sessions are shown: the device and the driver picked.
     history::DeviceFilter deviceFilter() const;
     history::DriverFilter driverFilter() const;
+    // Those, the period and the kind picked.
+    history::Selection selection() const;
+    // The second driver picked to compare with; none when there is none.
+    std::optional<QString> comparedDriver() const;
     // Puts a button at the right end of the top row, after the pickers and the summary, where it
     // stays in sight however tall the window is (the report's Save and Print).
     void addTopRowButton(QPushButton *button);
@@ -79,6 +85,12 @@ public:
     // Whose sessions: all drivers, one, or those of no driver.
     QComboBox *Driver;
     QLabel *Summary;
+    // The days shown, each end open at its lowest date ("Any day"), and the kind of session the
+    // figures are of.
+    QDateEdit *From, *To;
+    QComboBox *Kind;
+    // A second driver drawn beside the one picked: in the charts, the bests and the distribution.
+    QComboBox *Compare;
     // The selected sessions go to the driver typed or picked here (made when new); Take Back
     // leaves them to no driver.
     QComboBox *GiveTo;
@@ -88,6 +100,7 @@ public:
     // The driver's goal (how many of the last sessions met it), the personal bests. Set Goal is
     // there while one driver is picked; it opens GoalDialog, where the goal is set or cleared.
     QLabel *GoalProgress, *Bests;
+    QLabel *ComparedBests; // the second driver's goal and bests, beside the first's
     QPushButton *GoalButton;
     QPointer<QDialog> GoalDialog;
     void editGoal();
@@ -95,6 +108,8 @@ public:
     QLineSeries *GoalAverageSeries, *GoalSpreadSeries; // the driver's goal, across the dates
     HistoryChart *ReactionChart, *ConsistencyChart, *ShiftChart;
     QLineSeries *AverageSeries, *BestSeries;  // reaction time, seconds
+    QLineSeries *MovingAverageSeries;         // the average over the last sessions: the trend
+    QLineSeries *ComparedAverageSeries, *ComparedSpreadSeries; // the second driver's
     QLineSeries *SpreadSeries, *RedSeries;    // seconds; percent of runs
     std::array<QLineSeries *, 4> ShiftSeries; // seconds
     SessionTable *Sessions;
@@ -112,14 +127,15 @@ protected:
 private:
     void setUpActions();
     void showSessions();
-    void showCharts(const history::PracticeView &view);
+    void periodEdited();
+    void showCharts(const history::PracticeView &view, const std::optional<history::PracticeView> &compared);
     // Each axis to what its chart can show: value ticks by height, date ticks by width.
     void fitAxes();
     void fitColumns();
     void sessionChosen(int row);
     void giveSelected(const QString &driver);
     void setGoal(const QString &driver, const std::optional<history::Goal> &goal);
-    void showPractice(const history::PracticeView &view);
+    void showPractice(const history::PracticeView &view, const std::optional<history::PracticeView> &compared);
     void applyPalette();
 
     QHBoxLayout *m_topRow;
@@ -130,6 +146,7 @@ private:
     // The lowest and highest points of each value axis: reaction, spread, red lights, shifts.
     std::array<std::optional<history::AxisRange>, 4> m_spans;
     int m_dateTicks = 7; // the date axes' plan, before the width has its say
+    history::Period m_period; // the period shown
     history::PracticeStore &m_store;
     OpenRunFile m_open;
 };

@@ -12,13 +12,13 @@ SessionTableModel::SessionTableModel(history::PracticeStore &store, QObject *par
 {
 }
 
-void SessionTableModel::reload(const history::DeviceFilter &serial, const history::DriverFilter &driver,
-                               const std::optional<history::Goal> &goal)
+void SessionTableModel::reload(const history::Selection &selection, const std::optional<history::Goal> &goal)
 {
     beginResetModel();
     m_blocks.clear();
     m_goal = goal;
-    m_ids = m_store.sessionIds(serial, driver);
+    m_rallycross = selection.kind == history::Kind::Rallycross;
+    m_ids = m_store.sessionIds(selection);
     // A view's rows are ints.
     if (m_ids.size() > size_t(std::numeric_limits<int>::max()))
         m_ids.resize(size_t(std::numeric_limits<int>::max()));
@@ -58,13 +58,19 @@ const SessionTableModel::Block &SessionTableModel::blockOf(int row) const
         next = size_t(it - found_.begin()) + 1;
         block.rows[i] = std::move(*it);
         block.texts[i] = history::tableRow(block.rows[i], locale);
-        if (m_goal && history::metGoal(block.rows[i], *m_goal))
+        if (metGoal(block.rows[i]))
             block.texts[i][0] += QStringLiteral(" \u2713"); // met the goal
     }
     m_blocks.push_front(std::move(block));
     if (m_blocks.size() > kBlocksKept)
         m_blocks.pop_back();
     return m_blocks.front();
+}
+
+bool SessionTableModel::metGoal(const history::Session &session) const
+{
+    // A goal is of one kind of session: the other kind's rows are not measured against it.
+    return m_goal && session.rallycross == m_rallycross && history::metGoal(session, *m_goal);
 }
 
 const history::Session *SessionTableModel::session(int row) const
@@ -107,7 +113,7 @@ QVariant SessionTableModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (!s->figures)
             return QStringLiteral("The file's counts are not numbers: it has no figures to show");
-        if (index.column() == 0 && m_goal && history::metGoal(*s, *m_goal))
+        if (index.column() == 0 && metGoal(*s))
             return QStringLiteral("This session met the goal");
         return index.column() == 2 ? QVariant(QDir::toNativeSeparators(s->path)) : QVariant();
     }

@@ -20,10 +20,9 @@ class SessionTableModel : public QAbstractTableModel {
 public:
     explicit SessionTableModel(history::PracticeStore &store, QObject *parent = nullptr);
 
-    // Reads the ids again, of all sessions or one device's and one driver's; with a goal, the
+    // Reads the ids again, of the sessions a selection lists (every kind); with a goal, the
     // sessions that met it are marked.
-    void reload(const history::DeviceFilter &serial, const history::DriverFilter &driver = std::nullopt,
-                const std::optional<history::Goal> &goal = std::nullopt);
+    void reload(const history::Selection &selection, const std::optional<history::Goal> &goal = std::nullopt);
     // The session of a row; null when the row is out of range or the store no longer has it.
     const history::Session *session(int row) const;
     // Greys the rows of sessions without figures in this colour.
@@ -50,5 +49,7 @@ private:
     QStringList m_header;
     QColor m_muted;
     std::optional<history::Goal> m_goal;
+    bool m_rallycross = false; // the goal's kind
+    bool metGoal(const history::Session &session) const;
     mutable std::list<Block> m_blocks; // the most recently used first
 };

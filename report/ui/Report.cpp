@@ -259,19 +259,26 @@ void RunFilePages::draw(QPainter &p, int) const
 // ---- The history's pages
 
 constexpr double kHistoryChart = 168;
+// The second driver's lines and bars.
+const QColor kComparedColor(200, 110, 0);
 
 class HistoryPages : public Pages {
 public:
-    HistoryPages(history::PracticeView report, const QPageSize &paper);
+    HistoryPages(history::PracticeView report, std::optional<history::PracticeView> compared, const QPageSize &paper);
     int count() const override { return int(m_breaks.size()); }
     QString title() const override { return QStringLiteral("Practice history"); }
     void draw(QPainter &p, int page) const override;
 
 private:
-    double headingHeight() const { return 24 + 2 * 14 + 6 + (m_report.driver ? 14 : 0); }
-    // The personal bests' lines and the distribution's bars, above the charts.
+    double headingHeight() const { return 24 + 14 * double(2 + m_about.size()) + 6; }
+    // The personal bests' lines (two drivers' side by side, each under their name) and the
+    // distribution's bars, above the charts.
     static constexpr double kBars = 60;
-    double practiceHeight() const { return 14 * double(m_bests.size()) + kBars + 14 + 8; }
+    double practiceHeight() const
+    {
+        const qsizetype lines = m_compared ? std::max(m_bests.size(), m_comparedBests.size()) + 1 : m_bests.size();
+        return 14 * double(lines) + kBars + 14 + 8;
+    }
     // The three charts' height: lower than usual where the bests and the distribution take their
     // room, so that all three stay clear of the footer.
     double chartHeight() const
@@ -280,21 +287,59 @@ private:
         return std::clamp(room / 3 - kLegendHeight - 6, 80.0, kHistoryChart);
     }
     void drawPractice(QPainter &p, double y, double width) const;
-    QStringList m_bests;
+    QStringList m_about; // the driver, the period and the kind, under the title
+    QStringList m_bests, m_comparedBests;
     history::PracticeView m_report;
+    std::optional<history::PracticeView> m_compared;
+    // The sessions of the figures' kind, for the charts (the table lists every kind).
+    std::vector<history::Session> m_charted, m_comparedCharted;
     std::vector<QStringList> m_rows;
     std::vector<bool> m_dim;
     std::vector<int> m_breaks; // the first row of each page
 };
 
-HistoryPages::HistoryPages(history::PracticeView report, const QPageSize &paper) : Pages(paper), m_report(std::move(report))
+namespace {
+
+QString driverText(const history::DriverFilter &driver)
 {
+    return !driver ? QString() : driver->isEmpty() ? QStringLiteral("no driver") : *driver;
+}
+
+std::vector<history::Session> ofKind(const std::vector<history::Session> &sessions, history::Kind kind)
+{
+    std::vector<history::Session> kept;
+    for (const history::Session &session : sessions)
+        if (session.rallycross == (kind == history::Kind::Rallycross))
+            kept.push_back(session);
+    return kept;
+}
+
+} // namespace
+
+HistoryPages::HistoryPages(history::PracticeView report, std::optional<history::PracticeView> compared, const QPageSize &paper)
+    : Pages(paper), m_report(std::move(report)), m_compared(std::move(compared))
+{
+    const history::Kind kind = m_report.selection.kind;
     for (const history::Session &session : m_report.sessions) {
         m_rows.push_back(history::tableRow(session));
-        if (m_report.goal && history::metGoal(session, *m_report.goal))
+        if (m_report.goal && session.rallycross == (kind == history::Kind::Rallycross) && history::metGoal(session, *m_report.goal))
             m_rows.back()[0] += QStringLiteral(" \u2713"); // met the goal
         m_dim.push_back(!session.figures);
     }
+    m_charted = ofKind(m_report.sessions, kind);
+    const history::DriverFilter &driver = m_report.selection.driver;
+    if (m_compared) {
+        m_about << QStringLiteral("Driver: %1, compared with %2 (the table: %1's sessions)")
+                       .arg(driverText(driver), driverText(m_compared->selection.driver));
+        m_comparedCharted = ofKind(m_compared->sessions, kind);
+        m_comparedBests = m_compared->bestsLines();
+    } else if (driver) {
+        m_about << (driver->isEmpty() ? QStringLiteral("Sessions of no driver") : QStringLiteral("Driver: %1").arg(*driver));
+    }
+    if (!m_report.selection.period.isOpen())
+        m_about << QStringLiteral("Period: %1").arg(history::periodText(m_report.selection.period));
+    m_about << (kind == history::Kind::Rallycross ? QStringLiteral("Figures and charts of the rallycross sessions")
+                                                  : QStringLiteral("Figures and charts of the drag practice sessions"));
     m_bests = m_report.bestsLines(); // the bars draw the distribution
     const double height = size().height();
     const double firstSpace = height - 2 * kMargin - kFooter - headingHeight() - practiceHeight()
@@ -359,22 +404,23 @@ void HistoryPages::draw(QPainter &p, int index) const
     double y = kMargin;
     if (index == 0) {
         const int sessions = int(m_report.sessions.size());
-        QStringList lines{devicesText(m_report.device),
+        QStringList lines{devicesText(m_report.selection.device),
                           QStringLiteral("%1 session%2, printed %3")
                               .arg(QLocale().toString(sessions), sessions == 1 ? QString() : QStringLiteral("s"),
                                    QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat))};
-        if (m_report.driver)
-            lines << (m_report.driver->isEmpty() ? QStringLiteral("Sessions of no driver")
-                                                 : QStringLiteral("Driver: %1").arg(*m_report.driver));
-        y += heading(p, page, title(), lines);
+        y += heading(p, page, title(), lines + m_about);
         drawPractice(p, y, width);
         y += practiceHeight();
 
-        const history::Plot plot = history::plotOf(m_report.sessions);
+        const history::Plot plot = history::plotOf(m_charted);
+        const history::Plot comparedPlot = history::plotOf(m_comparedCharted);
+        const QList<QPointF> moving = history::movingAverage(plot.average);
         double first = std::numeric_limits<double>::max(), last = std::numeric_limits<double>::lowest();
-        for (const history::Session &session : m_report.sessions) {
-            const double ms = double(session.arrived.toMSecsSinceEpoch());
-            first = std::min(first, ms), last = std::max(last, ms);
+        for (const auto *sessions : {&m_charted, &m_comparedCharted}) {
+            for (const history::Session &session : *sessions) {
+                const double ms = double(session.arrived.toMSecsSinceEpoch());
+                first = std::min(first, ms), last = std::max(last, ms);
+            }
         }
         if (first > last)
             first = last = double(QDateTime::currentMSecsSinceEpoch());
@@ -426,8 +472,15 @@ void HistoryPages::draw(QPainter &p, int index) const
                       QStringLiteral("Average"));
         historySeries(reaction, plot.best, QColor(0, 140, 60), Qt::DashLine, 1, dates1, seconds, keys,
                       QStringLiteral("Best"));
+        if (!moving.isEmpty())
+            historySeries(reaction, moving, QColor(90, 90, 90), Qt::DotLine, 3, dates1, seconds, keys,
+                          QStringLiteral("Average of %1").arg(history::kMovingAverageSpan));
+        const QString other = m_compared ? driverText(m_compared->selection.driver) : QString();
+        if (m_compared)
+            historySeries(reaction, comparedPlot.average, kComparedColor, Qt::DashDotLine, 2, dates1, seconds, keys,
+                          QStringLiteral("Average, %1").arg(other));
         const QList<QPointF> goalAverage = goal ? goalLine(reaction, goal->average, dates1, seconds, keys) : QList<QPointF>();
-        fitAxis(seconds, {&plot.average, &plot.best, &goalAverage}, 1.0, 3);
+        fitAxis(seconds, {&plot.average, &plot.best, &goalAverage, &comparedPlot.average}, 1.0, 3);
         place(reaction, keys);
 
         auto [consistency, dates2] = chart(QStringLiteral("Spread and red lights"), keys);
@@ -437,8 +490,11 @@ void HistoryPages::draw(QPainter &p, int index) const
                       QStringLiteral("Spread (s)"));
         historySeries(consistency, plot.redRate, QColor(210, 30, 30), Qt::DashLine, 2, dates2, reds, keys,
                       QStringLiteral("Red lights (% of runs, right)"));
+        if (m_compared)
+            historySeries(consistency, comparedPlot.spread, kComparedColor, Qt::DashDotLine, 3, dates2, spread, keys,
+                          QStringLiteral("Spread, %1").arg(other));
         const QList<QPointF> goalSpread = goal ? goalLine(consistency, goal->spread, dates2, spread, keys) : QList<QPointF>();
-        fitAxis(spread, {&plot.spread, &goalSpread}, 1.0, 3, 0.0);
+        fitAxis(spread, {&plot.spread, &goalSpread, &comparedPlot.spread}, 1.0, 3, 0.0);
         fitAxis(reds, {&plot.redRate}, 100.0, 0, 0.0);
         place(consistency, keys);
 
@@ -475,36 +531,73 @@ void HistoryPages::draw(QPainter &p, int index) const
     footer(p, page, index, count());
 }
 
-// The bests, one a line, then every run's reaction time in 0.010 s bins as bars (at most 60, the
-// slower times in the last) with the red lights' bar apart at the right.
+// The bests, one a line (two drivers' side by side), then every run's reaction time in 0.010 s
+// bins as bars (at most 60, the slower times in the last) with the red lights' bars apart at the
+// right: the second driver's hatched beside the first's, apart on paper in black and white too.
 void HistoryPages::drawPractice(QPainter &p, double y, double width) const
 {
-    for (const QString &line : m_bests) {
-        text(p, QRectF(kMargin, y, width, 13), line, font(10));
-        y += 14;
+    if (m_compared) {
+        const double half = (width - 12) / 2;
+        const QString names[] = {driverText(m_report.selection.driver), driverText(m_compared->selection.driver)};
+        const QStringList *columns[] = {&m_bests, &m_comparedBests};
+        for (int c = 0; c < 2; ++c) {
+            double line = y;
+            text(p, QRectF(kMargin + c * (half + 12), line, half, 13), names[c], font(10, true));
+            for (const QString &best : *columns[c]) {
+                line += 14;
+                text(p, QRectF(kMargin + c * (half + 12), line, half, 13), best, font(8));
+            }
+        }
+        y += 14 * double(std::max(m_bests.size(), m_comparedBests.size()) + 1);
+    } else {
+        for (const QString &line : m_bests) {
+            text(p, QRectF(kMargin, y, width, 13), line, font(10));
+            y += 14;
+        }
     }
     const history::Distribution &d = m_report.practice.distribution;
+    const history::Distribution none;
+    const history::Distribution &e = m_compared ? m_compared->practice.distribution : none;
     text(p, QRectF(kMargin, y, width, 13),
-         QStringLiteral("Reaction times, runs per 0.01 s: %1 runs, %2 red lights").arg(d.runs).arg(d.reds), font(10, true));
+         m_compared ? QStringLiteral("Reaction times, runs per 0.01 s: %1 %2 runs, %3 red lights; %4 %5 runs, %6 red lights (hatched)")
+                          .arg(driverText(m_report.selection.driver)).arg(d.runs).arg(d.reds)
+                          .arg(driverText(m_compared->selection.driver)).arg(e.runs).arg(e.reds)
+                    : QStringLiteral("Reaction times, runs per 0.01 s: %1 runs, %2 red lights").arg(d.runs).arg(d.reds),
+         font(10, true));
     y += 14;
-    const history::Bars binned = history::barsOf(d, 60);
+    const auto [binned, comparedBinned] = history::sharedBars(d, e, 60);
     const std::vector<int> &bars = binned.counts;
     const int first = binned.first;
-    int most = d.reds;
-    for (const int count : bars)
-        most = std::max(most, count);
+    int most = std::max(d.reds, e.reds);
+    for (size_t i = 0; i < bars.size(); ++i)
+        most = std::max({most, bars[i], comparedBinned.counts[i]});
     const double labels = 60; // the lowest and highest bins' times below, the red lights' label
     const double slot = (width - labels) / double(bars.size() + 2);
     const double base = y + kBars - 14;
-    const auto bar = [&](int at, int count, const QColor &color) {
+    const int sets = m_compared ? 2 : 1;
+    const auto bar = [&](int at, int set, int count, const QColor &color) {
         if (most <= 0 || count <= 0)
             return;
         const double h = (kBars - 16) * count / most;
-        p.fillRect(QRectF(kMargin + at * slot, base - h, slot * 0.85, h), color);
+        const double w = slot * 0.85 / sets;
+        const QRectF box(kMargin + at * slot + set * w, base - h, w, h);
+        if (set == 0) {
+            p.fillRect(box, color);
+        } else {
+            p.fillRect(box, Qt::white);
+            p.fillRect(box, QBrush(color, Qt::BDiagPattern));
+            p.setPen(QPen(color, 0.5));
+            p.drawRect(box);
+        }
     };
-    for (size_t i = 0; i < bars.size(); ++i)
-        bar(int(i), bars[i], QColor(0, 90, 180));
-    bar(int(bars.size()) + 1, d.reds, QColor(210, 30, 30));
+    for (size_t i = 0; i < bars.size(); ++i) {
+        bar(int(i), 0, bars[i], QColor(0, 90, 180));
+        if (m_compared)
+            bar(int(i), 1, comparedBinned.counts[i], kComparedColor);
+    }
+    bar(int(bars.size()) + 1, 0, d.reds, QColor(210, 30, 30));
+    if (m_compared)
+        bar(int(bars.size()) + 1, 1, e.reds, QColor(210, 30, 30));
     p.setPen(kGrey);
     p.drawLine(QPointF(kMargin, base), QPointF(kMargin + (bars.size() + 2) * slot, base));
     if (!bars.empty()) {
@@ -535,9 +628,9 @@ Layout runFileLayout(RunFileReport report)
     return [report](const QPageSize &paper) { return std::make_unique<RunFilePages>(report, paper); };
 }
 
-Layout historyLayout(history::PracticeView view)
+Layout historyLayout(history::PracticeView view, std::optional<history::PracticeView> compared)
 {
-    return [view](const QPageSize &paper) { return std::make_unique<HistoryPages>(view, paper); };
+    return [view, compared](const QPageSize &paper) { return std::make_unique<HistoryPages>(view, compared, paper); };
 }
 
 QByteArray pdfBytes(const Pages &pages)

@@ -46,8 +46,9 @@ using Layout = std::function<std::unique_ptr<Pages>(const QPageSize &paper)>;
 Layout runFileLayout(RunFileReport report);
 
 // A history report: the charts of the sessions and a table of them, on as many pages as needed,
-// of a view read with its sessions (history::Reading::Both).
-Layout historyLayout(history::PracticeView view);
+// of a view read with its sessions (history::Reading::Both); with a second driver's view, their
+// bests side by side and their charts and distributions drawn together.
+Layout historyLayout(history::PracticeView view, std::optional<history::PracticeView> compared = std::nullopt);
 
 // The report as a PDF file, or as a PNG picture at 150 dots per inch (one page only: a longer
 // report throws, naming the PDF instead).

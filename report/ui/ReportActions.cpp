@@ -166,8 +166,14 @@ void addHistoryReportActions(HistoryWindow &window, history::Store &store)
 {
     const Actions actions = makeActions(&window, "History");
     const auto layout = [&window, &store] {
-        return report::historyLayout(
-            history::viewOf(store, window.deviceFilter(), window.driverFilter(), history::Reading::Both));
+        const history::Selection selection = window.selection();
+        std::optional<history::PracticeView> compared;
+        if (const std::optional<QString> other = window.comparedDriver()) {
+            history::Selection second = selection;
+            second.driver = other;
+            compared = history::viewOf(store, second, history::Reading::Both);
+        }
+        return report::historyLayout(history::viewOf(store, selection, history::Reading::Both), std::move(compared));
     };
     QObject::connect(actions.save, &QAction::triggered, &window, [&window, layout] {
         guarded(&window, [&] { saveReport(&window, layout(), QString(), QStringLiteral("History")); });

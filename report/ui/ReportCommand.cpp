@@ -25,6 +25,10 @@ const cmdline::OptionSpec kReportOption{QStringLiteral("--report"), {}, QStringL
 const cmdline::OptionSpec kHistoryReportOption{QStringLiteral("--history-report"), {}, {}, {}};
 const cmdline::OptionSpec kDeviceOption{QStringLiteral("--device"), {}, QStringLiteral("SERIAL"), {}};
 const cmdline::OptionSpec kDriverOption{QStringLiteral("--driver"), {}, QStringLiteral("NAME"), {}};
+const cmdline::OptionSpec kSinceOption{QStringLiteral("--since"), {}, QStringLiteral("DATE"), {}};
+const cmdline::OptionSpec kUntilOption{QStringLiteral("--until"), {}, QStringLiteral("DATE"), {}};
+const cmdline::OptionSpec kRallycrossOption{QStringLiteral("--rallycross"), {}, {}, {}};
+const cmdline::OptionSpec kCompareOption{QStringLiteral("--compare"), {}, QStringLiteral("NAME"), {}};
 const cmdline::OptionSpec kOutputOption{QStringLiteral("--output"), QStringLiteral("-o"), QStringLiteral("FILE"), {}};
 const cmdline::OptionSpec kForceOption{QStringLiteral("--force"), QStringLiteral("-f"), {}, {}};
 
@@ -33,6 +37,9 @@ struct Options {
     bool history = false;           // --history-report
     std::optional<QString> device;
     std::optional<QString> driver;
+    std::optional<QString> compared;
+    history::Period period;
+    bool rallycross = false;
     QString output;
     bool force = false;
 };
@@ -42,7 +49,8 @@ using cmdline::UsageError;
 Options parse(const QStringList &arguments)
 {
     const cmdline::Arguments parsed = cmdline::parse(
-        arguments.mid(1), {kReportOption, kHistoryReportOption, kDeviceOption, kDriverOption, kOutputOption, kForceOption});
+        arguments.mid(1), {kReportOption, kHistoryReportOption, kDeviceOption, kDriverOption, kSinceOption, kUntilOption,
+                           kRallycrossOption, kCompareOption, kOutputOption, kForceOption});
     if (!parsed.words.isEmpty())
         throw UsageError(QStringLiteral("unknown argument %1").arg(parsed.words.first()));
     const auto value = [&parsed](const cmdline::OptionSpec &option) -> std::optional<QString> {
@@ -54,6 +62,8 @@ Options parse(const QStringList &arguments)
     options.history = parsed.has(kHistoryReportOption);
     options.device = value(kDeviceOption);
     options.driver = value(kDriverOption);
+    options.compared = value(kCompareOption);
+    options.rallycross = parsed.has(kRallycrossOption);
     options.output = value(kOutputOption).value_or(QString());
     options.force = parsed.has(kForceOption);
     if (options.runFile.has_value() == options.history)
@@ -65,6 +75,20 @@ Options parse(const QStringList &arguments)
     if (options.driver) {
         if (const QString problem = history::driverNameProblem(*options.driver); !problem.isEmpty())
             throw UsageError(QStringLiteral("--driver: %1").arg(problem));
+    }
+    for (const cmdline::OptionSpec *option : {&kSinceOption, &kUntilOption, &kRallycrossOption, &kCompareOption})
+        if (parsed.has(*option) && !options.history)
+            throw UsageError(QStringLiteral("%1 goes with --history-report").arg(option->name));
+    const history::PeriodOptions period = history::periodOf(value(kSinceOption).value_or(QString()), value(kUntilOption).value_or(QString()));
+    if (!period.problem.isEmpty())
+        throw UsageError(period.problem);
+    options.period = period.period;
+    if (options.compared) {
+        if (!options.driver || options.driver->isEmpty())
+            throw UsageError(QStringLiteral("--compare goes with --driver NAME"));
+        const QString problem = history::driverNameProblem(*options.compared);
+        if (!problem.isEmpty() || options.compared->isEmpty())
+            throw UsageError(QStringLiteral("--compare: %1").arg(problem.isEmpty() ? QStringLiteral("it takes a driver's name") : problem));
     }
     if (options.output.isEmpty())
         throw UsageError(QStringLiteral("name the report's file with -o FILE.pdf (or .png)"));
@@ -114,7 +138,8 @@ int runReportCommand(const QStringList &arguments)
     } catch (const UsageError &e) {
         fail(e.message);
         err << "Usage: vantrelock-mirelon --report RUN.txt -o FILE.pdf|.png [--force]" << Qt::endl
-            << "       vantrelock-mirelon --history-report [--device SERIAL] [--driver NAME] -o FILE.pdf|.png [--force]" << Qt::endl;
+            << "       vantrelock-mirelon --history-report [--device SERIAL] [--driver NAME [--compare NAME]]"
+               " [--since DATE] [--until DATE] [--rallycross] -o FILE.pdf|.png [--force]" << Qt::endl;
         return kExitUsage;
     }
 
@@ -141,9 +166,18 @@ int runReportCommand(const QStringList &arguments)
             if (!store->canRead())
                 return fail(QStringLiteral("there is no practice history to report"));
             history::importStatistics(*store, folders());
-            if (const QString missing = history::missingDriver(*store, options.driver); !missing.isEmpty())
-                return fail(missing);
-            pages = historyLayout(history::viewOf(*store, options.device, options.driver, history::Reading::Both))(paper);
+            for (const std::optional<QString> &name : {options.driver, options.compared})
+                if (const QString missing = history::missingDriver(*store, name); !missing.isEmpty())
+                    return fail(missing);
+            history::Selection selection{options.device, options.driver, options.period,
+                                         options.rallycross ? history::Kind::Rallycross : history::Kind::Practice};
+            std::optional<history::PracticeView> compared;
+            if (options.compared) {
+                history::Selection second = selection;
+                second.driver = options.compared;
+                compared = history::viewOf(*store, second, history::Reading::Both);
+            }
+            pages = historyLayout(history::viewOf(*store, selection, history::Reading::Both), std::move(compared))(paper);
         }
 
         const QByteArray bytes = fileBytes(*pages, *formatOf(options.output));

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 #include <tuple>
 
@@ -18,9 +19,10 @@ class PracticeTest : public QObject {
 
     struct Made {
         int day;
-        std::optional<std::tuple<double, double, double, int>> figures; // average, spread, best, reds
+        std::optional<std::tuple<double, double, std::optional<double>, int>> figures; // average, spread, best, reds
         std::vector<double> times;
         const char *driver = nullptr;
+        bool rallycross = false;
     };
 
     // A store holding these sessions, written straight into its tables: any times, even ones no
@@ -40,18 +42,19 @@ class PracticeTest : public QObject {
             for (const Made &m : made) {
                 q.prepare(QStringLiteral("INSERT INTO sessions (id, arrived, imported, serial, firmware, file, hash, size,"
                                          " rallycross, runs, wins, reds, average, spread, best, binned_times, driver)"
-                                         " VALUES (?, ?, 0, 'A1', '1.24', ?, ?, 100, 0, ?, 0, ?, ?, ?, ?, ?,"
+                                         " VALUES (?, ?, 0, 'A1', '1.24', ?, ?, 100, ?, ?, 0, ?, ?, ?, ?, ?,"
                                          " (SELECT id FROM drivers WHERE name = ?))"));
                 q.addBindValue(m.day);
                 q.addBindValue(QDateTime(QDate(2024, 5, m.day), QTime(18, 0)).toMSecsSinceEpoch());
                 q.addBindValue(QStringLiteral("RUN%1.txt").arg(m.day));
                 q.addBindValue(QStringLiteral("hash%1").arg(m.day));
+                q.addBindValue(int(m.rallycross));
                 const auto f = m.figures;
                 q.addBindValue(f ? QVariant(int(m.times.size())) : QVariant());
                 q.addBindValue(f ? QVariant(std::get<3>(*f)) : QVariant());
                 q.addBindValue(f ? QVariant(std::get<0>(*f)) : QVariant());
                 q.addBindValue(f ? QVariant(std::get<1>(*f)) : QVariant());
-                q.addBindValue(f ? QVariant(std::get<2>(*f)) : QVariant());
+                q.addBindValue(f && std::get<2>(*f) ? QVariant(*std::get<2>(*f)) : QVariant());
                 q.addBindValue(f ? QVariant(history::binnedTimes(m.times, std::get<3>(*f))) : QVariant());
                 q.addBindValue(m.driver ? QString::fromLatin1(m.driver) : QString());
                 QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
@@ -102,6 +105,90 @@ private slots:
                  std::tuple(0, false, 0));
     }
 
+    // What a session counts for: one without a run that was not a red light (none at all, or all
+    // red, whatever average the device wrote) is never a best and misses every goal; a red-light
+    // limit keeps a session with too many out of the goal and out of the best average and
+    // spread; rallycross is counted apart from drag practice. Worked out by hand from the table.
+    void whatASessionCountsFor_data()
+    {
+        QTest::addColumn<std::optional<history::Goal>>("goal");
+        QTest::addColumn<history::Kind>("kind");
+        QTest::addColumn<QList<qint64>>("bests"); // the sessions of the best average, reaction, spread
+        QTest::addColumn<QList<int>>("streak");   // its length and last session
+        QTest::addColumn<QList<int>>("count");    // met of
+        const history::Goal goal{0.510, 0.020};
+        QTest::newRow("no goal") << std::optional<history::Goal>() << history::Kind::Practice << QList<qint64>{4, 4, 7}
+                                 << QList<int>{0, 0} << QList<int>{};
+        QTest::newRow("goal without a limit") << std::optional(goal) << history::Kind::Practice << QList<qint64>{4, 4, 7}
+                                              << QList<int>{2, 5} << QList<int>{3, 6};
+        QTest::newRow("goal with 20 % red lights") << std::optional(history::Goal{0.510, 0.020, 20.0})
+                                                   << history::Kind::Practice << QList<qint64>{1, 4, 7}
+                                                   << QList<int>{1, 1} << QList<int>{2, 6};
+        QTest::newRow("rallycross") << std::optional(goal) << history::Kind::Rallycross << QList<qint64>{6, 6, 6}
+                                    << QList<int>{1, 6} << QList<int>{1, 1};
+    }
+    void whatASessionCountsFor()
+    {
+        QFETCH(std::optional<history::Goal>, goal);
+        QFETCH(history::Kind, kind);
+        QFETCH(QList<qint64>, bests);
+        QFETCH(QList<int>, streak);
+        QFETCH(QList<int>, count);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        fill(path, {{1, std::tuple(0.505, 0.015, 0.495, 0), {0.510, 0.495, 0.510}, "Ana"},              // clean
+                    {2, std::tuple(0.0, 0.0, std::nullopt, 0), {}, "Ana"},                               // no runs
+                    {3, std::tuple(0.300, 0.010, std::nullopt, 4), {0.29, 0.3, 0.3, 0.31}, "Ana"},     // all red
+                    {4, std::tuple(0.450, 0.015, 0.480, 5), {0.3, 0.3, 0.3, 0.3, 0.3, 0.48, 0.49, 0.5, 0.5, 0.5}, "Ana"}, // half red
+                    {5, std::tuple(0.508, 0.018, 0.500, 0), {0.500, 0.516}, "Ana"},                    // clean
+                    {6, std::tuple(0.200, 0.001, 0.190, 0), {0.190, 0.210}, "Ana", true},              // rallycross
+                    {7, std::tuple(0.530, 0.012, 0.505, 0), {0.505, 0.555}, "Ana"}});                   // slow
+        history::Store store(path);
+        const history::Practice p = store.practice(history::Selection{std::nullopt, QStringLiteral("Ana"), {}, kind}, goal);
+        const history::Bests &b = p.bests;
+        QVERIFY(b.average && b.reaction && b.spread);
+        QCOMPARE((QList<qint64>{b.average->session.id, b.reaction->session.id, b.spread->session.id}), bests);
+        QCOMPARE((QList<int>{b.streak, b.streakEnd ? int(b.streakEnd->id) : 0}), streak);
+        const QList<int> counted = p.goalCount ? QList<int>{p.goalCount->met, p.goalCount->of} : QList<int>{};
+        QCOMPARE(counted, count);
+        // Every session of the driver, of either kind, in the overview; only one kind's runs.
+        QCOMPARE(p.overview.sessions, qint64(7));
+        QCOMPARE(p.distribution.runs, kind == history::Kind::Rallycross ? 2 : 21);
+        if (goal && goal->redLights) {
+            const QStringList lines = history::bestsLines(p, goal, QLocale::c());
+            QVERIFY2(lines.at(1).startsWith(QStringLiteral("Best average, at most 20 % red lights: 0.505 s (")), qPrintable(lines.at(1)));
+            QCOMPARE(lines.at(0), QStringLiteral("Goal: average 0.510 s, spread 0.020 s, at most 20 % red lights"));
+        }
+    }
+
+    // The trend is the least-squares change of the session average per week, over sessions at
+    // least a week apart.
+    void trendPerWeek()
+    {
+        history::PracticeTally tally(std::nullopt);
+        history::Figures f;
+        f.runs = 5;
+        const qint64 week = 7 * 86400000LL;
+        for (const auto &[at, average] : {std::pair(0LL, 0.520), std::pair(3 * 86400000LL, 0.600)}) {
+            f.average = average;
+            tally.add(at + 1, at, f);
+        }
+        QVERIFY(!tally.trend()); // three days apart: no trend yet
+        for (const auto &[at, average] : {std::pair(week, 0.515), std::pair(2 * week, 0.505), std::pair(3 * week, 0.480)}) {
+            f.average = average;
+            tally.add(at + 1, at, f);
+        }
+        // x in weeks (0, 3/7, 1, 2, 3), y as added: the least-squares slope is -0.02474 s a week.
+        const std::optional<history::Trend> trend = tally.trend();
+        QVERIFY(trend);
+        QCOMPARE(trend->sessions, 5);
+        QVERIFY2(std::abs(trend->perWeek - -0.024741) < 1e-5, qPrintable(QString::number(trend->perWeek)));
+        QCOMPARE(history::trendText(trend, QLocale::c()), QStringLiteral("Trend: the average fell 0.025 s a week over 5 sessions"));
+        const QList<QPointF> points{{1, 1}, {2, 3}, {3, 5}, {4, 7}};
+        QCOMPARE(history::movingAverage(points, 3), (QList<QPointF>{{3, 3}, {4, 5}}));
+        QVERIFY(history::movingAverage(points, 5).isEmpty());
+    }
+
     // Only the last ten count against the goal, and a session that missed it ends a streak.
     void goalCountKeepsTheLastTen()
     {
@@ -109,9 +196,10 @@ private slots:
         history::Figures missed, met;
         missed.average = 0.600, missed.spread = 0.010;
         met.average = 0.500, met.spread = 0.010;
-        tally.add(1, missed);
+        missed.runs = met.runs = 10;
+        tally.add(1, 1, missed);
         for (int i = 2; i <= 13; ++i)
-            tally.add(i, i == 3 ? missed : met);
+            tally.add(i, i, i == 3 ? missed : met);
         QCOMPARE(std::tuple(tally.goalCount().met, tally.goalCount().of), std::tuple(10, 10));
         QCOMPARE(std::tuple(tally.streak(), tally.streakEnd()), std::tuple(10, qint64(13)));
     }

@@ -74,7 +74,8 @@ int runDownload(Context &c)
     };
     const DownloadResult result = downloadRunFiles(c.link, folder, version, hasRallycross(version), observer);
     c.endProgress();
-    recording.finish();
+    if (const QString repeated = recording.finish(); !repeated.isEmpty())
+        c.io.err << printable(repeated) << Qt::endl;
     switch (result.end) {
     case DownloadResult::End::NoResponse:
         return c.exchangeFailed(kNoResponse);

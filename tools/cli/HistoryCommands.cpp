@@ -3,11 +3,13 @@
 
 #include "tools/cli/Commands.h"
 
+#include "base/Files.h"
 #include "base/WorkingFolders.h"
 #include "history/FolderImport.h"
 #include "history/Store.h"
 #include "history/Practice.h"
 #include "history/PracticeView.h"
+#include "stats/RunFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,30 +60,69 @@ double secondsOption(const Context &c, const QString &option)
 
 } // namespace
 
+namespace {
+
+// The period and the kind of --since, --until and --rallycross.
+history::Selection selectionOf(const Context &c, const std::optional<QString> &driver)
+{
+    const history::PeriodOptions period =
+        history::periodOf(c.value(QStringLiteral("--since")), c.value(QStringLiteral("--until")));
+    if (!period.problem.isEmpty())
+        throw UsageError(period.problem);
+    history::Selection selection;
+    if (c.has(QStringLiteral("--device")))
+        selection.device = c.value(QStringLiteral("--device"));
+    selection.driver = driver;
+    selection.period = period.period;
+    selection.kind = c.has(QStringLiteral("--rallycross")) ? history::Kind::Rallycross : history::Kind::Practice;
+    return selection;
+}
+
+void writeLines(Context &c, const QStringList &lines)
+{
+    for (const QString &line : lines)
+        c.io.out << printable(line) << '\n';
+    c.io.out << Qt::flush;
+}
+
+} // namespace
+
 int runHistory(Context &c)
 {
     std::optional<QString> driver;
     if (c.has(kDriverOption))
         driver = driverOption(c);
-    if (c.has(QStringLiteral("--summary")) && c.has(QStringLiteral("--csv")))
+    const bool summary = c.has(QStringLiteral("--summary"));
+    if (summary && c.has(QStringLiteral("--csv")))
         throw UsageError(QStringLiteral("--summary and --csv do not go together"));
+    std::optional<QString> compared;
+    if (c.has(QStringLiteral("--compare"))) {
+        if (!summary || !driver || driver->isEmpty())
+            throw UsageError(QStringLiteral("--compare goes with --summary and --driver NAME"));
+        compared = c.value(QStringLiteral("--compare"));
+        if (const QString problem = history::driverNameProblem(*compared); !problem.isEmpty() || compared->isEmpty())
+            throw UsageError(QStringLiteral("--compare: %1").arg(problem.isEmpty() ? QStringLiteral("it takes a driver's name") : problem));
+    }
+    const history::Selection selection = selectionOf(c, driver);
     const std::unique_ptr<history::Store> store = openHistory(c);
     if (!store->canRead())
         return c.fail(QStringLiteral("there is no practice history to show"));
     history::importStatistics(*store, folders());
-    if (const QString missing = history::missingDriver(*store, driver); !missing.isEmpty())
-        return c.fail(missing);
+    for (const std::optional<QString> &name : {driver, compared})
+        if (const QString missing = history::missingDriver(*store, name); !missing.isEmpty())
+            return c.fail(missing);
 
-    std::optional<QString> device;
-    if (c.has(QStringLiteral("--device")))
-        device = c.value(QStringLiteral("--device"));
-    if (c.has(QStringLiteral("--summary"))) {
-        for (const QString &line : history::viewOf(*store, device, driver).summaryLines())
-            c.io.out << printable(line) << '\n';
-        c.io.out << Qt::flush;
+    if (compared) {
+        history::Selection other = selection;
+        other.driver = compared;
+        writeLines(c, history::comparisonLines(history::viewOf(*store, selection), history::viewOf(*store, other)));
         return kExitOk;
     }
-    const std::vector<history::Session> sessions = history::viewOf(*store, device, driver, history::Reading::Sessions).sessions;
+    if (summary) {
+        writeLines(c, history::viewOf(*store, selection).summaryLines());
+        return kExitOk;
+    }
+    const std::vector<history::Session> sessions = history::viewOf(*store, selection, history::Reading::Sessions).sessions;
     if (c.has(QStringLiteral("--csv"))) {
         c.io.out << QString::fromLocal8Bit(history::csvText(sessions)) << Qt::flush;
         return kExitOk;
@@ -90,6 +131,18 @@ int runHistory(Context &c)
     c.io.out << Qt::flush;
     return kExitOk;
 }
+
+namespace {
+
+// "2026-03-01 18:05, device VM000042, of Ann"
+QString sessionText(const history::Session &s)
+{
+    const QString device = s.serial.isEmpty() ? QStringLiteral("an unknown device") : QStringLiteral("device %1").arg(s.serial);
+    const QString driver = s.driver.isEmpty() ? QStringLiteral("of no driver") : QStringLiteral("of %1").arg(s.driver);
+    return QStringLiteral("%1, %2, %3").arg(s.arrived.toString(QStringLiteral("yyyy-MM-dd HH:mm")), device, driver);
+}
+
+} // namespace
 
 int runAssign(Context &c)
 {
@@ -100,25 +153,60 @@ int runAssign(Context &c)
     if (!store->canRecord())
         return c.fail(QStringLiteral("the practice history cannot be changed"));
     history::importStatistics(*store, folders());
-    // By file name, as the table shows them; every file known, or nothing changes.
-    const std::vector<history::Session> sessions = store->sessions();
+    // Each file's session by its bytes: a tree reuses a name after a delete, so a name alone may
+    // mean another session. Every file known, or nothing changes.
+    const QString statistics = folders().statistics;
+    std::optional<std::vector<history::Session>> all; // read once, for names whose file is gone
     std::vector<qint64> ids;
-    for (const QString &file : c.positional) {
-        const QString name = QFileInfo(file).fileName();
-        const auto before = ids.size();
-        for (const history::Session &s : sessions)
-            if (s.fileName() == name)
-                ids.push_back(s.id);
-        if (ids.size() == before)
-            return c.fail(QStringLiteral("the practice history has no session of the run file %1").arg(name));
+    for (const QString &given : c.positional) {
+        const bool bare = QFileInfo(given).fileName() == given && !given.contains(QLatin1Char('/'))
+                          && !given.contains(QLatin1Char('\\'));
+        const QString path = bare ? statistics + QLatin1Char('/') + given : given;
+        const QString shown = QDir::toNativeSeparators(path);
+        if (files::isRegularFile(path)) {
+            bool longer = false;
+            const QByteArray bytes = files::readFile(path, runfile::kFullSize, &longer);
+            const std::optional<history::Session> session = longer ? std::nullopt : store->sessionWithContent(bytes);
+            if (!session)
+                return c.fail(QStringLiteral("the run file %1 is not in the practice history").arg(shown));
+            ids.push_back(session->id);
+            continue;
+        }
+        if (!bare)
+            return c.fail(QStringLiteral("cannot read the run file %1").arg(shown));
+        // A name whose file is gone from the folder: the one session of that name, if there is one.
+        if (!all)
+            all = store->sessions();
+        std::vector<const history::Session *> named;
+        for (const history::Session &s : *all)
+            if (s.fileName() == given)
+                named.push_back(&s);
+        if (named.empty())
+            return c.fail(QStringLiteral("the practice history has no session of the run file %1").arg(given));
+        if (named.size() > 1) {
+            QStringList which;
+            constexpr size_t kMostListed = 10;
+            for (size_t i = 0; i < std::min(named.size(), kMostListed); ++i)
+                which << sessionText(*named[i]);
+            if (named.size() > kMostListed)
+                which << QStringLiteral("and %1 more").arg(named.size() - kMostListed);
+            return c.fail(QStringLiteral("the name %1 could mean %2 sessions (%3); give the path of the run file itself")
+                              .arg(given)
+                              .arg(named.size())
+                              .arg(which.join(QStringLiteral("; "))));
+        }
+        ids.push_back(named.front()->id);
     }
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     if (!store->assign(ids, driver))
         return c.fail(QStringLiteral("the sessions could not be given to the driver"));
     const QString count = ids.size() == 1 ? QStringLiteral("1 session") : QStringLiteral("%1 sessions").arg(ids.size());
     if (driver.isEmpty())
         c.io.out << count << " taken back from their driver" << Qt::endl;
     else
-        c.io.out << printable(QStringLiteral("%1 given to %2").arg(count, driver)) << Qt::endl;
+        c.io.out << printable(QStringLiteral("%1 given to %2").arg(count, store->driver(driver).value_or(history::Driver{driver, {}}).name))
+                 << Qt::endl;
     return kExitOk;
 }
 
@@ -130,14 +218,23 @@ int runGoal(Context &c)
     if (driver.isEmpty())
         throw UsageError(QStringLiteral("goal needs a driver's name"));
     const bool clear = c.has(QStringLiteral("--clear"));
-    const bool figures = c.has(QStringLiteral("--average")) || c.has(QStringLiteral("--spread"));
+    const bool figures = c.has(QStringLiteral("--average")) || c.has(QStringLiteral("--spread"))
+                         || c.has(QStringLiteral("--red-lights"));
     if (clear && figures)
-        throw UsageError(QStringLiteral("--clear takes no --average or --spread"));
+        throw UsageError(QStringLiteral("--clear takes no --average, --spread or --red-lights"));
     if (!clear && !(c.has(QStringLiteral("--average")) && c.has(QStringLiteral("--spread"))))
         throw UsageError(QStringLiteral("goal needs --average SECONDS and --spread SECONDS, or --clear"));
     std::optional<history::Goal> goal;
-    if (!clear)
-        goal = history::Goal{secondsOption(c, QStringLiteral("--average")), secondsOption(c, QStringLiteral("--spread"))};
+    if (!clear) {
+        goal = history::Goal{secondsOption(c, QStringLiteral("--average")), secondsOption(c, QStringLiteral("--spread")),
+                             std::nullopt};
+        if (c.has(QStringLiteral("--red-lights"))) {
+            const QString text = c.value(QStringLiteral("--red-lights"));
+            goal->redLights = history::redLightPercent(text);
+            if (!goal->redLights)
+                throw UsageError(QStringLiteral("--red-lights takes a percentage from 0 to 100, such as 10: '%1'").arg(text));
+        }
+    }
 
     const std::unique_ptr<history::Store> store = openHistory(c);
     if (!store->canRecord())
@@ -147,9 +244,7 @@ int runGoal(Context &c)
     if (!store->setGoal(driver, goal))
         return c.fail(QStringLiteral("the goal could not be stored"));
     if (goal)
-        c.io.out << printable(QStringLiteral("Goal for %1: average %2 s, spread %3 s")
-                                  .arg(driver, QString::number(goal->average, 'f', 3), QString::number(goal->spread, 'f', 3)))
-                 << Qt::endl;
+        c.io.out << printable(history::goalText(goal, QLocale::c()).insert(4, QStringLiteral(" for ") + driver)) << Qt::endl;
     else
         c.io.out << printable(QStringLiteral("Goal for %1 cleared").arg(driver)) << Qt::endl;
     return kExitOk;
