@@ -25,12 +25,12 @@ void DownloadRecording::add(const StoredRunFile &file)
 
 namespace {
 
-// "R0001.txt (Ann's, of 2026-03-01 18:05)"
-QString repeatedText(const QString &file, const Session &session)
+// "Ann's session of 2026-03-01 18:05"
+QString whoseText(const Session &session)
 {
     const QString when = session.arrived.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return session.driver.isEmpty() ? QStringLiteral("%1 (of no driver, from %2)").arg(file, when)
-                                    : QStringLiteral("%1 (%2's, from %3)").arg(file, session.driver, when);
+    return session.driver.isEmpty() ? QStringLiteral("a session of no driver, of %1").arg(when)
+                                    : QStringLiteral("%1's session of %2").arg(session.driver, when);
 }
 
 } // namespace
@@ -38,6 +38,7 @@ QString repeatedText(const QString &file, const Session &session)
 QString DownloadRecording::finish()
 {
     QStringList repeated;
+    QString onlyFile, onlyWhose; // the one repeat, told in a sentence of its own
     int repeats = 0;
     if (m_store && !m_arrivals.empty()) {
         const QString driver = m_driver ? *m_driver : m_store->thisComputer().downloadDriver();
@@ -52,19 +53,23 @@ QString DownloadRecording::finish()
             const std::optional<Session> session = m_store->sessionWithContent(m_arrivals[i].bytes);
             if (!session || driverKey(session->driver) == driverKey(driver))
                 continue;
-            if (++repeats <= kMostNamed)
-                repeated << repeatedText(QFileInfo(m_arrivals[i].path).fileName(), *session);
+            const QString file = QFileInfo(m_arrivals[i].path).fileName();
+            if (++repeats == 1)
+                onlyFile = file, onlyWhose = whoseText(*session);
+            if (repeats <= kMostNamed)
+                repeated << QStringLiteral("%1, %2").arg(file, whoseText(*session));
         }
     }
     m_arrivals.clear();
     if (repeats == 0)
         return {};
+    if (repeats == 1)
+        return QStringLiteral("The run file %1 was already in the practice history: it stays %2.").arg(onlyFile, onlyWhose);
     if (repeats > repeated.size())
         repeated << QStringLiteral("and %1 more").arg(repeats - repeated.size());
-    return (repeats == 1 ? QStringLiteral("The run file %1 was already in the practice history: it stays where it was.")
-                         : QStringLiteral("%1 of the run files were already in the practice history: they stay where they were: %2.")
-                               .arg(repeats))
-        .arg(repeated.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 of the run files were already in the practice history and stay as they were: %2.")
+        .arg(repeats)
+        .arg(repeated.join(QStringLiteral("; ")));
 }
 
 } // namespace history

@@ -249,7 +249,7 @@ QString trendText(const std::optional<Trend> &trend, const QLocale &locale)
         .arg(seconds, locale.toString(trend->sessions));
 }
 
-QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale)
+std::vector<PracticeFact> practiceFacts(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale)
 {
     const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
     const auto where = [&locale](const Session &s) {
@@ -260,27 +260,36 @@ QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal
         return text;
     };
     const Bests &bests = practice.bests;
-    QStringList lines;
-    lines << goalText(goal, locale);
-    const auto best = [&](const QString &name, const std::optional<Best> &b) {
-        lines << (b ? QStringLiteral("%1: %2 s (%3)").arg(name, seconds(b->value), where(b->session))
-                    : QStringLiteral("%1: none").arg(name));
-    };
+    std::vector<PracticeFact> facts;
+    QString goalLine = goalText(goal, locale);
+    facts.push_back({QStringLiteral("Goal"), {}, goalLine.mid(goalLine.indexOf(QLatin1String(": ")) + 2)});
     // The bests the red-light limit keeps to sessions within it say so.
     const QString limit = goal && goal->redLights
                               ? QStringLiteral(", at most %1 % red lights").arg(locale.toString(*goal->redLights, 'g', 4))
                               : QString();
-    best(QStringLiteral("Best average") + limit, bests.average);
-    best(QStringLiteral("Fastest reaction"), bests.reaction);
-    best(QStringLiteral("Lowest spread") + limit, bests.spread);
+    const auto best = [&](const QString &name, const QString &limited, const std::optional<Best> &b) {
+        facts.push_back({name, limited, b ? QStringLiteral("%1 s (%2)").arg(seconds(b->value), where(b->session)) : QStringLiteral("none")});
+    };
+    best(QStringLiteral("Best average"), limit, bests.average);
+    best(QStringLiteral("Fastest reaction"), {}, bests.reaction);
+    best(QStringLiteral("Lowest spread"), limit, bests.spread);
     if (goal) {
-        lines << (bests.streakEnd ? QStringLiteral("Longest streak meeting the goal: %1 (to %2)")
-                                        .arg(bests.streak)
-                                        .arg(where(*bests.streakEnd))
-                                  : QStringLiteral("Longest streak meeting the goal: none"));
-        lines << goalCountText(practice.goalCount.value_or(GoalCount{}));
+        facts.push_back({QStringLiteral("Longest streak meeting the goal"), {},
+                         bests.streakEnd ? QStringLiteral("%1 (to %2)").arg(bests.streak).arg(where(*bests.streakEnd))
+                                         : QStringLiteral("none")});
+        facts.push_back({QStringLiteral("Goal met"), {}, goalCountText(practice.goalCount.value_or(GoalCount{}))});
     }
-    lines << trendText(practice.trend, locale);
+    const QString trend = trendText(practice.trend, locale);
+    facts.push_back({QStringLiteral("Trend"), {}, trend.mid(trend.indexOf(QLatin1String(": ")) + 2)});
+    return facts;
+}
+
+QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale)
+{
+    QStringList lines;
+    for (const PracticeFact &fact : practiceFacts(practice, goal, locale))
+        lines << (fact.name == QLatin1String("Goal met") ? fact.value // a sentence of its own
+                                                          : QStringLiteral("%1%2: %3").arg(fact.name, fact.qualifier, fact.value));
     return lines;
 }
 

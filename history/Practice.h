@@ -145,8 +145,15 @@ std::optional<double> goalSeconds(const QString &text);
 // a percentage from 0 to 100 with at most one decimal; none when it is not one.
 std::optional<double> redLightPercent(const QString &text);
 
-// The goal, the personal bests, the goal's count and the trend as text lines, for the tool and the
-// report.
+// One line of what the bests say: "Best average" with ", at most 10 % red lights" as qualifier,
+// "0.498 s (date, file)" as value.
+struct PracticeFact {
+    QString name, qualifier, value;
+};
+// The goal, the personal bests, the streak and the goal's count (with a goal) and the trend.
+std::vector<PracticeFact> practiceFacts(const Practice &practice, const std::optional<Goal> &goal,
+                                        const QLocale &locale = QLocale());
+// Those as text lines, for the tool and the report.
 QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale = QLocale());
 // Those, then the distribution as a line for each bin, for the tool.
 QStringList summaryLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale = QLocale());

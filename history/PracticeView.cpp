@@ -66,52 +66,40 @@ PracticeView viewOf(PracticeStore &store, const Selection &selection, Reading re
 
 QStringList comparisonLines(const PracticeView &first, const PracticeView &second, const QLocale &locale)
 {
-    // Each view's lines without their names ("Best average: "), the names once at the left.
-    const auto split = [](const QString &line) {
-        const qsizetype colon = line.indexOf(QLatin1String(": "));
-        return colon < 0 ? std::pair{line, QString()} : std::pair{line.left(colon), line.mid(colon + 2)};
-    };
-    QStringList left = first.bestsLines(locale), right = second.bestsLines(locale);
-    const Distribution &a = first.practice.distribution, &b = second.practice.distribution;
-    left << QStringLiteral("Runs: %1, %2 red lights").arg(a.runs).arg(a.reds);
-    right << QStringLiteral("Runs: %1, %2 red lights").arg(b.runs).arg(b.reds);
-    // Without a goal a view has fewer lines: its lines go where their names match.
+    // The facts of both, a row each by name (a driver without a goal has no streak); a limited
+    // best says so in its value.
     std::vector<std::pair<QString, std::array<QString, 2>>> rows;
-    const auto put = [&](const QStringList &lines, size_t side) {
-        for (const QString &line : lines) {
-            auto [name, value] = split(line);
-            if (value.isEmpty() && name == line) {
-                // A sentence of its own ("7 of the last 10 sessions met the goal").
-                name = QStringLiteral("Goal met");
-                value = line;
-            }
-            const auto at = std::find_if(rows.begin(), rows.end(), [&name](const auto &row) { return row.first == name; });
+    const auto put = [&rows](const PracticeView &view, size_t side, const QLocale &locale) {
+        std::vector<PracticeFact> facts = practiceFacts(view.practice, view.goal, locale);
+        const Distribution &d = view.practice.distribution;
+        facts.push_back({QStringLiteral("Runs"), {}, QStringLiteral("%1, %2 red lights").arg(d.runs).arg(d.reds)});
+        for (const PracticeFact &fact : facts) {
+            const QString value = fact.qualifier.isEmpty() ? fact.value : fact.value + QStringLiteral(" (") + fact.qualifier.mid(2) + QLatin1Char(')');
+            const auto at = std::find_if(rows.begin(), rows.end(), [&fact](const auto &row) { return row.first == fact.name; });
             if (at != rows.end())
                 at->second[side] = value;
             else
-                rows.push_back({name, side == 0 ? std::array<QString, 2>{value, QString()} : std::array<QString, 2>{QString(), value}});
+                rows.push_back({fact.name, side == 0 ? std::array<QString, 2>{value, QString()} : std::array<QString, 2>{QString(), value}});
         }
     };
-    put(left, 0);
-    put(right, 1);
-    qsizetype nameWidth = 0, valueWidth = driverName(first.selection.driver).size();
+    put(first, 0, locale);
+    put(second, 1, locale);
+    qsizetype nameWidth = QStringLiteral("Driver:").size(), valueWidth = driverName(first.selection.driver).size();
     for (const auto &[name, values] : rows) {
         nameWidth = std::max(nameWidth, name.size() + 1);
         valueWidth = std::max(valueWidth, values[0].size());
     }
-    QStringList lines;
-    QStringList selectionShared = first.selectionLines(locale);
-    selectionShared.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Driver: ")); });
-    lines << selectionShared;
+    QStringList lines = first.selectionLines(locale);
+    lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Driver: ")); });
     const auto row = [&](const QString &name, const QString &one, const QString &two) {
-        return (name.leftJustified(nameWidth) + QLatin1Char(' ') + one.leftJustified(valueWidth) + QLatin1String("  | ") + two)
-            .trimmed();
+        return (name.leftJustified(nameWidth) + QLatin1Char(' ') + one.leftJustified(valueWidth) + QLatin1String("  | ") + two).trimmed();
     };
     lines << row(QStringLiteral("Driver:"), driverName(first.selection.driver), driverName(second.selection.driver));
     for (const auto &[name, values] : rows)
         lines << row(name + QLatin1Char(':'), values[0].isEmpty() ? QStringLiteral("-") : values[0],
                      values[1].isEmpty() ? QStringLiteral("-") : values[1]);
     // The distributions bin by bin, one count column for each driver.
+    const Distribution &a = first.practice.distribution, &b = second.practice.distribution;
     std::map<int, std::pair<int, int>> bins;
     for (const auto &[bin, count] : a.bins)
         bins[bin].first = count;

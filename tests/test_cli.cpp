@@ -248,6 +248,98 @@ private slots:
                  QStringLiteral("Goal for Ana cleared\n"));
     }
 
+    // A session is found by its bytes: a tree reuses a name, so a path gives that file's session
+    // and never another of the same name; a bare name that could mean several is refused with
+    // the sessions it could mean. A driver is one however their name is written; a repeat
+    // download for another driver says whose session it stays; a period limits what is shown and
+    // two drivers stand side by side in the summary.
+    void sessionsByContentAndDriversByName()
+    {
+        const WorkingFolders folders = workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL));
+        QDir(folders.program).removeRecursively();
+        SimFixture sim({"1.24  ", "VM000042"});
+        QTemporaryDir first, second;
+        offerRunFiles(sim, {{"RUN1", 1, 14}});
+        QCOMPARE(run({"download", "--dir", first.path(), "--driver", "ann"}).status, kExitOk);
+        offerRunFiles(sim, {{"RUN1", 2, 12}}); // the same name, other runs, after a delete
+        QCOMPARE(run({"download", "--dir", second.path(), "--driver", "Bo"}).status, kExitOk);
+
+        const auto filesOf = [this](const QString &driver) {
+            return run({"history", "--csv", "--driver", driver}).out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size() - 1;
+        };
+
+        // By path: the second file's session only, whatever the first's name.
+        Run r = run({"assign", "--driver", "Cy", QDir(second.path()).filePath(QStringLiteral("RUN1.txt"))});
+        QCOMPARE(r.status, kExitOk);
+        QCOMPARE(r.out, QStringLiteral("1 session given to Cy\n"));
+        QCOMPARE(std::tuple(filesOf("ANN"), filesOf("Cy"), filesOf("Bo")), std::tuple(1, 1, 0));
+
+        // By a name that is not in the Statistics folder and that two sessions have.
+        r = run({"assign", "--driver", "Cy", "RUN1.txt"});
+        QCOMPARE(r.status, kExitFailed);
+        QVERIFY2(r.err.startsWith(QLatin1String("vantrelock: the name RUN1.txt could mean 2 sessions (2019-12-31 23:59, device VM000042, of ann; "
+                                                "2019-12-31 23:59, device VM000042, of Cy); give the path of the run file itself\n")),
+                 qPrintable(r.err));
+        // A file whose bytes the history has not got, even under a known name.
+        QTemporaryDir other;
+        QFile stranger(QDir(other.path()).filePath(QStringLiteral("RUN1.txt")));
+        QVERIFY(stranger.open(QIODevice::WriteOnly) && stranger.write("0X2") == 3);
+        stranger.close();
+        r = run({"assign", "--driver", "Cy", stranger.fileName()});
+        QCOMPARE(r.status, kExitFailed);
+        QVERIFY2(r.err.contains(QLatin1String("is not in the practice history")), qPrintable(r.err));
+        QCOMPARE(std::tuple(filesOf("ann"), filesOf("Cy")), std::tuple(1, 1)); // nothing moved
+
+        // "ann", "Ann" and "ANN" are one driver, shown as first written.
+        QCOMPARE(run({"goal", "--driver", "Ann", "--average", "0.9", "--spread", "0.5", "--red-lights", "25"}).out,
+                 QStringLiteral("Goal for Ann: average 0.900 s, spread 0.500 s, at most 25 % red lights\n"));
+        {
+            history::Store store(folders.inProgram(history::kStoreName));
+            QStringList names;
+            for (const history::Driver &d : store.drivers())
+                names << d.name;
+            QCOMPARE(names, (QStringList{"ann", "Bo", "Cy"}));
+            QCOMPARE(store.driver(QStringLiteral("ANN"))->goal, (history::Goal{0.9, 0.5, 25.0}));
+        }
+
+        // The first file downloaded again for Bo (kept beside the first under a name of its own)
+        // stays ann's, and the tool says so.
+        offerRunFiles(sim, {{"RUN1", 1, 14}});
+        r = run({"download", "--dir", first.path(), "--driver", "Bo"});
+        QCOMPARE(r.status, kExitOk);
+        QCOMPARE(r.err, QStringLiteral("The run file RUN1-1.txt was already in the practice history: "
+                                       "it stays ann's session of 2019-12-31 23:59.\n"));
+        QCOMPARE(filesOf("Bo"), 0);
+
+        // A period: the sessions are of 31 December 2019.
+        QCOMPARE(run({"history", "--since", "2020-01-01"}).out.count(QLatin1Char('\n')), 1); // the header
+        QCOMPARE(run({"history", "--since", "2019-12-31", "--until", "2019-12-31"}).out.count(QLatin1Char('\n')), 3);
+        r = run({"history", "--summary", "--until", "2019-12-30"});
+        QVERIFY2(r.out.startsWith(QLatin1String("Period: to 2019-12-30\nGoal: none\nBest average: none\n")), qPrintable(r.out));
+        for (const auto &[args, error] : {std::pair(QStringList{"history", "--since", "2019-13-01"},
+                                                    "vantrelock: --since takes a day as yyyy-MM-dd, such as 2026-03-31: '2019-13-01'\n"),
+                                          std::pair(QStringList{"history", "--since", "2020-01-02", "--until", "2020-01-01"},
+                                                    "vantrelock: --since is after --until\n"),
+                                          std::pair(QStringList{"history", "--compare", "Cy"},
+                                                    "vantrelock: --compare goes with --summary and --driver NAME\n"),
+                                          std::pair(QStringList{"goal", "--driver", "Cy", "--average", "0.5", "--spread", "0.1", "--red-lights", "101"},
+                                                    "vantrelock: --red-lights takes a percentage from 0 to 100, such as 10: '101'\n")}) {
+            r = run(args);
+            QCOMPARE(r.status, kExitUsage);
+            QVERIFY2(r.err.startsWith(QLatin1String(error)), qPrintable(r.err));
+        }
+
+        // Two drivers side by side: a row each for the goal and the bests, a column each.
+        r = run({"history", "--summary", "--driver", "Ann", "--compare", "cy"});
+        QCOMPARE(r.status, kExitOk);
+        const QStringList lines = r.out.split(QLatin1Char('\n'));
+        QCOMPARE(lines.at(0).simplified(), QStringLiteral("Driver: ann | Cy"));
+        QCOMPARE(lines.at(1).simplified(), QStringLiteral("Goal: average 0.900 s, spread 0.500 s, at most 25 % red lights | none"));
+        QVERIFY2(r.out.contains(QRegularExpression(QStringLiteral("\nRuns: +14, \\d+ red lights +\\| 12, \\d+ red lights\n"))),
+                 qPrintable(r.out));
+        QCOMPARE(run({"history", "--summary", "--driver", "Ann", "--compare", "Zed"}).status, kExitFailed);
+    }
+
     // A store crafted to run for ever (the program's mark and version, an endless view or
     // trigger) holds neither download nor history: it is set aside, and the files are stored.
     void craftedHistoryHoldsNothing_data()

@@ -540,6 +540,64 @@ private slots:
         QCOMPARE(scalar(storePath(), QStringLiteral("SELECT count(*) FROM runs")).toInt(), 2);
     }
 
+    // A version 3 store told drivers apart by case: "ann" and "Ann" become the first of them,
+    // with both their sessions and the goal one of them had, and stay one whatever is written.
+    void driversDifferingInCaseBecomeOne()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v3"));
+            db.setDatabaseName(storePath());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            // The tables as version 3 made them, statement for statement.
+            for (const char *statement : {
+                     "CREATE TABLE sessions ( id INTEGER PRIMARY KEY, arrived INTEGER NOT NULL, imported INTEGER NOT NULL,"
+                     " serial TEXT NOT NULL, firmware TEXT NOT NULL, path TEXT NOT NULL, hash TEXT NOT NULL UNIQUE,"
+                     " size INTEGER NOT NULL, rallycross INTEGER NOT NULL,"
+                     " runs INTEGER, wins INTEGER, reds INTEGER, average REAL, spread REAL, best REAL,"
+                     " shift1 REAL, shift2 REAL, shift3 REAL, shift4 REAL)",
+                     "CREATE INDEX sessions_by_date ON sessions (arrived)",
+                     "CREATE TABLE runs ( session INTEGER NOT NULL REFERENCES sessions (id), run INTEGER NOT NULL, rt REAL NOT NULL,"
+                     " shift1 REAL, shift2 REAL, shift3 REAL, shift4 REAL, bump INTEGER,"
+                     " PRIMARY KEY (session, run)) WITHOUT ROWID",
+                     "ALTER TABLE sessions RENAME COLUMN path TO file",
+                     "CREATE TABLE seen (file TEXT PRIMARY KEY, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
+                     " hash TEXT NOT NULL) WITHOUT ROWID",
+                     "CREATE INDEX sessions_by_device ON sessions (serial, arrived)",
+                     "CREATE TABLE drivers (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, goal_average REAL, goal_spread REAL)",
+                     "ALTER TABLE sessions ADD COLUMN driver INTEGER REFERENCES drivers (id)",
+                     "CREATE INDEX sessions_by_driver ON sessions (driver, arrived)",
+                     "ALTER TABLE sessions ADD COLUMN binned_times BLOB",
+                     "CREATE TABLE settings (name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID",
+                     "PRAGMA application_id = 1447905329", "PRAGMA user_version = 3",
+                     "INSERT INTO drivers VALUES (1, 'ann', NULL, NULL), (2, 'Bo', NULL, NULL), (3, 'Ann', 0.5, 0.05), (4, 'ANN', 0.4, 0.04)",
+                     "INSERT INTO sessions VALUES (1, 1, 0, '', '', 'A.txt', 'a', 1, 0, NULL, NULL, NULL, NULL, NULL, NULL,"
+                     " NULL, NULL, NULL, NULL, 1, NULL),"
+                     " (2, 2, 0, '', '', 'B.txt', 'b', 1, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 3, NULL),"
+                     " (3, 3, 0, '', '', 'C.txt', 'c', 1, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 4, NULL),"
+                     " (4, 4, 0, '', '', 'D.txt', 'd', 1, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 2, NULL)"})
+                QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v3"));
+
+        const auto store = open();
+        QVERIFY(store->canRecord());
+        QCOMPARE(notices, QStringList());
+        const std::vector<history::Driver> drivers = store->drivers();
+        QCOMPARE(drivers.size(), size_t(2));
+        QCOMPARE(std::tuple(drivers[0].name, drivers[0].goal), std::tuple(QStringLiteral("ann"), std::optional(history::Goal{0.5, 0.05})));
+        QCOMPARE(drivers[1].name, QStringLiteral("Bo"));
+        QCOMPARE(store->sessions(std::nullopt, QStringLiteral("ANN")).size(), size_t(3));
+        QCOMPARE(store->sessions(std::nullopt, QStringLiteral("bo")).size(), size_t(1));
+        // A name written otherwise is the same driver again, never a new one.
+        QVERIFY(store->assign({4}, QStringLiteral("BO")));
+        QVERIFY(store->setGoal(QStringLiteral("\u0041nn"), history::Goal{0.45, 0.03, 10.0}));
+        QCOMPARE(store->drivers().size(), size_t(2));
+        QCOMPARE(store->driver(QStringLiteral("aNN"))->goal, (history::Goal{0.45, 0.03, 10.0}));
+        QCOMPARE(history::driverKey(QStringLiteral("Jose\u0301")), history::driverKey(QStringLiteral("JOS\u00C9")));
+    }
+
     // Sessions given to a driver (new or known), several at once, taken back, and each filter:
     // one driver's, those of none, all; a download goes to the driver picked for new downloads
     // unless it names its own, and the choice and the goals outlive the store's closing.

@@ -292,6 +292,30 @@ private slots:
         QStringList firstPage = pdfText(driven, 1).split(QLatin1Char('\n'));
         firstPage.removeIf([](const QString &line) { return line.simplified().isEmpty(); }); // and the page's form feed
         QVERIFY2(firstPage.last().simplified().startsWith(QLatin1String("Vantrelock Mirelon Page 1 of ")), qPrintable(firstPage.last()));
+        // Two drivers side by side over a period: both names, the period, the second driver's
+        // lines in the charts' legends and bars; the table of the first driver's sessions of it.
+        {
+            history::Store store(folders().inProgram(history::kStoreName));
+            std::vector<qint64> ids;
+            for (const history::Session &s : store.sessions(QStringLiteral("VM1")))
+                if (s.arrived.date() >= QDate(2024, 4, 1))
+                    ids.push_back(s.id);
+            QVERIFY(store.assign(ids, QStringLiteral("Bo")));
+        }
+        const QString compared = output(QStringLiteral("compared.pdf"));
+        const Run both = program({QStringLiteral("--history-report"), QStringLiteral("--driver"), QStringLiteral("ana"),
+                                  QStringLiteral("--compare"), QStringLiteral("BO"), QStringLiteral("--since"), QStringLiteral("2024-03-01"),
+                                  QStringLiteral("--until"), QStringLiteral("2024-05-31"), QStringLiteral("-o"), compared});
+        QVERIFY2(both.status == 0, qPrintable(both.err));
+        const QString side = pdfText(compared).simplified();
+        for (const char *says : {"Driver: Ana, compared with Bo", "Period: 2024-03-01 to 2024-05-31", "Average, Bo", "Spread, Bo",
+                                 "Average of 5", "(hatched)", "Trend: the average", "VM2-69.txt", "VM2-139.txt"})
+            QVERIFY2(side.contains(QLatin1String(says)), says);
+        QVERIFY(!side.contains(QStringLiteral("VM2-59.txt")));
+        QVERIFY(!side.contains(QStringLiteral("VM1-")));
+        QCOMPARE(program({QStringLiteral("--history-report"), QStringLiteral("--compare"), QStringLiteral("Bo"), QStringLiteral("-o"),
+                          output(QStringLiteral("none.pdf"))}).status, 2);
+
         const Run unknown = program({QStringLiteral("--history-report"), QStringLiteral("--driver"), QStringLiteral("Zed"),
                                      QStringLiteral("-o"), output(QStringLiteral("zed.pdf"))});
         QCOMPARE(unknown.status, 1);

@@ -169,6 +169,10 @@ int runReportCommand(const QStringList &arguments)
             for (const std::optional<QString> &name : {options.driver, options.compared})
                 if (const QString missing = history::missingDriver(*store, name); !missing.isEmpty())
                     return fail(missing);
+            // Each driver as first written, however the option wrote them.
+            for (std::optional<QString> *name : {&options.driver, &options.compared})
+                if (*name && !(*name)->isEmpty())
+                    **name = store->driver(**name).value_or(history::Driver{**name, {}}).name;
             history::Selection selection{options.device, options.driver, options.period,
                                          options.rallycross ? history::Kind::Rallycross : history::Kind::Practice};
             std::optional<history::PracticeView> compared;

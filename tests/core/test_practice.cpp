@@ -161,6 +161,33 @@ private slots:
         }
     }
 
+    // A period keeps to its days, both ends whole in local time, in every query: the table's rows,
+    // the overview, the chart's points and the figures.
+    void periodKeepsToItsDays()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("history.sqlite"));
+        fill(path, {{3, std::tuple(0.505, 0.015, 0.495, 0), {0.510, 0.495}, "Ana"},
+                    {4, std::tuple(0.450, 0.015, 0.480, 0), {0.480, 0.490}, "Ana"},
+                    {5, std::tuple(0.508, 0.018, 0.500, 0), {0.500, 0.516}, "Ana"},
+                    {6, std::tuple(0.200, 0.001, 0.190, 0), {0.190, 0.210}, "Ana", true}});
+        history::Store store(path);
+        const history::Selection may4to5{std::nullopt, QStringLiteral("Ana"), {QDate(2024, 5, 4), QDate(2024, 5, 5)}, {}};
+        QCOMPARE(store.sessionIds(may4to5), (std::vector<qint64>{4, 5}));
+        QCOMPARE(store.overview(may4to5).sessions, qint64(2));
+        QCOMPARE(store.plot(may4to5, history::Grouping::Session).average.size(), 2);
+        const history::Practice p = store.practice(may4to5, std::nullopt);
+        QCOMPARE(std::tuple(p.overview.sessions, p.distribution.runs, p.bests.average->session.id), std::tuple(qint64(2), 4, qint64(4)));
+        history::Selection from6 = may4to5;
+        from6.period = {QDate(2024, 5, 6), QDate()};
+        QCOMPARE(store.sessionIds(from6), std::vector<qint64>{6});
+        QCOMPARE(store.plot(from6, history::Grouping::Session).average.size(), 0); // rallycross apart
+        from6.kind = history::Kind::Rallycross;
+        QCOMPARE(store.plot(from6, history::Grouping::Session).average.size(), 1);
+        from6.period = {QDate(), QDate(2024, 5, 2)};
+        QCOMPARE(store.sessionIds(from6), std::vector<qint64>{});
+    }
+
     // The trend is the least-squares change of the session average per week, over sessions at
     // least a week apart.
     void trendPerWeek()

@@ -103,7 +103,7 @@ int runHistory(Context &c)
         if (const QString problem = history::driverNameProblem(*compared); !problem.isEmpty() || compared->isEmpty())
             throw UsageError(QStringLiteral("--compare: %1").arg(problem.isEmpty() ? QStringLiteral("it takes a driver's name") : problem));
     }
-    const history::Selection selection = selectionOf(c, driver);
+    history::Selection selection = selectionOf(c, driver);
     const std::unique_ptr<history::Store> store = openHistory(c);
     if (!store->canRead())
         return c.fail(QStringLiteral("there is no practice history to show"));
@@ -111,6 +111,10 @@ int runHistory(Context &c)
     for (const std::optional<QString> &name : {driver, compared})
         if (const QString missing = history::missingDriver(*store, name); !missing.isEmpty())
             return c.fail(missing);
+    // Each driver as first written, however the option wrote them.
+    for (std::optional<QString> *name : {&selection.driver, &compared})
+        if (*name && !(*name)->isEmpty())
+            **name = store->driver(**name).value_or(history::Driver{**name, {}}).name;
 
     if (compared) {
         history::Selection other = selection;
