@@ -249,10 +249,13 @@ QString trendText(const std::optional<Trend> &trend, const QLocale &locale)
         .arg(seconds, locale.toString(trend->sessions));
 }
 
-std::vector<PracticeFact> practiceFacts(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale)
+std::vector<PracticeFact> practiceFacts(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale,
+                                        Detail detail)
 {
     const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
-    const auto where = [&locale](const Session &s) {
+    const auto where = [&locale, detail](const Session &s) {
+        if (detail == Detail::Brief)
+            return locale.toString(s.arrived.date(), QLocale::ShortFormat);
         QString text = QStringLiteral("%1, %2").arg(locale.toString(s.arrived, QLocale::ShortFormat), s.fileName());
         if (s.figures && s.figures->reds > 0)
             text += s.figures->reds == 1 ? QStringLiteral(", 1 red light in %1 runs").arg(s.figures->runs)
@@ -262,6 +265,9 @@ std::vector<PracticeFact> practiceFacts(const Practice &practice, const std::opt
     const Bests &bests = practice.bests;
     std::vector<PracticeFact> facts;
     QString goalLine = goalText(goal, locale);
+    if (detail == Detail::Brief && goal && goal->redLights)
+        goalLine = QStringLiteral("Goal: average %1 s, spread %2 s, at most %3 % red")
+                       .arg(seconds(goal->average), seconds(goal->spread), locale.toString(*goal->redLights, 'g', 4));
     facts.push_back({QStringLiteral("Goal"), {}, goalLine.mid(goalLine.indexOf(QLatin1String(": ")) + 2)});
     // The bests the red-light limit keeps to sessions within it say so.
     const QString limit = goal && goal->redLights
@@ -274,7 +280,7 @@ std::vector<PracticeFact> practiceFacts(const Practice &practice, const std::opt
     best(QStringLiteral("Fastest reaction"), {}, bests.reaction);
     best(QStringLiteral("Lowest spread"), limit, bests.spread);
     if (goal) {
-        facts.push_back({QStringLiteral("Longest streak meeting the goal"), {},
+        facts.push_back({detail == Detail::Brief ? QStringLiteral("Longest streak") : QStringLiteral("Longest streak meeting the goal"), {},
                          bests.streakEnd ? QStringLiteral("%1 (to %2)").arg(bests.streak).arg(where(*bests.streakEnd))
                                          : QStringLiteral("none")});
         facts.push_back({QStringLiteral("Goal met"), {}, goalCountText(practice.goalCount.value_or(GoalCount{}))});

@@ -151,8 +151,10 @@ struct PracticeFact {
     QString name, qualifier, value;
 };
 // The goal, the personal bests, the streak and the goal's count (with a goal) and the trend.
+// Brief: a session named by its day alone, for two drivers side by side.
+enum class Detail { Full, Brief };
 std::vector<PracticeFact> practiceFacts(const Practice &practice, const std::optional<Goal> &goal,
-                                        const QLocale &locale = QLocale());
+                                        const QLocale &locale = QLocale(), Detail detail = Detail::Full);
 // Those as text lines, for the tool and the report.
 QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale = QLocale());
 // Those, then the distribution as a line for each bin, for the tool.

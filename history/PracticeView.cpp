@@ -70,11 +70,12 @@ QStringList comparisonLines(const PracticeView &first, const PracticeView &secon
     // best says so in its value.
     std::vector<std::pair<QString, std::array<QString, 2>>> rows;
     const auto put = [&rows](const PracticeView &view, size_t side, const QLocale &locale) {
-        std::vector<PracticeFact> facts = practiceFacts(view.practice, view.goal, locale);
+        std::vector<PracticeFact> facts = practiceFacts(view.practice, view.goal, locale, Detail::Brief);
         const Distribution &d = view.practice.distribution;
         facts.push_back({QStringLiteral("Runs"), {}, QStringLiteral("%1, %2 red lights").arg(d.runs).arg(d.reds)});
         for (const PracticeFact &fact : facts) {
-            const QString value = fact.qualifier.isEmpty() ? fact.value : fact.value + QStringLiteral(" (") + fact.qualifier.mid(2) + QLatin1Char(')');
+            // "0.520 s (27/04/2024), at most 10 % red lights"
+            const QString value = fact.value + fact.qualifier;
             const auto at = std::find_if(rows.begin(), rows.end(), [&fact](const auto &row) { return row.first == fact.name; });
             if (at != rows.end())
                 at->second[side] = value;

@@ -334,7 +334,7 @@ private slots:
         QCOMPARE(r.status, kExitOk);
         const QStringList lines = r.out.split(QLatin1Char('\n'));
         QCOMPARE(lines.at(0).simplified(), QStringLiteral("Driver: ann | Cy"));
-        QCOMPARE(lines.at(1).simplified(), QStringLiteral("Goal: average 0.900 s, spread 0.500 s, at most 25 % red lights | none"));
+        QCOMPARE(lines.at(1).simplified(), QStringLiteral("Goal: average 0.900 s, spread 0.500 s, at most 25 % red | none"));
         QVERIFY2(r.out.contains(QRegularExpression(QStringLiteral("\nRuns: +14, \\d+ red lights +\\| 12, \\d+ red lights\n"))),
                  qPrintable(r.out));
         QCOMPARE(run({"history", "--summary", "--driver", "Ann", "--compare", "Zed"}).status, kExitFailed);

@@ -309,7 +309,7 @@ private slots:
         QVERIFY2(both.status == 0, qPrintable(both.err));
         const QString side = pdfText(compared).simplified();
         for (const char *says : {"Driver: Ana, compared with Bo", "Period: 2024-03-01 to 2024-05-31", "Average, Bo", "Spread, Bo",
-                                 "Average of 5", "(hatched)", "Trend: the average", "VM2-69.txt", "VM2-139.txt"})
+                                 "Average of 5", "(hatched)", "Trend the average", "VM2-69.txt", "VM2-139.txt"})
             QVERIFY2(side.contains(QLatin1String(says)), says);
         QVERIFY(!side.contains(QStringLiteral("VM2-59.txt")));
         QVERIFY(!side.contains(QStringLiteral("VM1-")));

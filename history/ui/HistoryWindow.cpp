@@ -17,9 +17,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTimeAxis>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -53,8 +51,7 @@ const QString kDeviceNotKnown = QStringLiteral("Device not known (found in the f
 const QString kAllDrivers = QStringLiteral("All drivers");
 const QString kNoDriver = QStringLiteral("No driver");
 const QString kNoComparison = QStringLiteral("Nobody");
-// A period's open end: the lowest date its edit takes, shown as this text.
-const QDate kOpenEnd(2000, 1, 1);
+// Shown in an empty day of the period: that end is open.
 const QString kAnyDay = QStringLiteral("Any day");
 // Bins the distribution chart shows at most: from the fastest start up, the rest counted last.
 constexpr int kMostBins = 40;
@@ -76,26 +73,6 @@ const QColor kCompared(200, 110, 0), kMoving(90, 90, 90);
 const QColor kShift[] = {QColor(0, 64, 128), QColor(255, 128, 0), QColor(200, 0, 0), QColor(0, 128, 128)};
 // Lines and markers against the chart: the contrast asked of graphics.
 constexpr double kGraphicContrast = 3.0;
-
-// A day of the period, open at its lowest date. Tab leaves it whichever part of the date is
-// being typed (the arrows go from part to part): QDateEdit keeps Tab for its parts, and keeps it
-// altogether while its open end's text is shown, which would trap a keyboard there.
-class DayEdit : public QDateEdit {
-public:
-    using QDateEdit::QDateEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && !(event->modifiers() & Qt::ControlModifier)) {
-            QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
-            event->accept();
-            return;
-        }
-        QDateEdit::keyPressEvent(event);
-    }
-    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
-};
 
 QLineSeries *addSeries(QChart *chart, const char *name, QAbstractAxis *x, QAbstractAxis *y)
 {
@@ -279,16 +256,15 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     top->addWidget(Summary, 1);
 
     auto *period = new QHBoxLayout;
+    // A day typed as yyyy-MM-dd, as the tool takes it; empty leaves that end open.
     const auto dayEdit = [this](const char *name, const QString &spoken) {
-        auto *edit = new DayEdit(this);
+        auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setAccessibleName(spoken);
-        edit->setCalendarPopup(true);
-        edit->setMinimumDate(kOpenEnd);
-        edit->setSpecialValueText(kAnyDay); // shown at the lowest date: that end is open
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-        edit->setDate(kOpenEnd);
-        edit->setToolTip(QStringLiteral("Only the sessions of these days: \"%1\" leaves this end open").arg(kAnyDay));
+        edit->setPlaceholderText(kAnyDay);
+        edit->setMaxLength(10);
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00  ")) + 12);
+        edit->setToolTip(QStringLiteral("Only the sessions from or up to this day, typed as yyyy-MM-dd; empty for any day"));
         return edit;
     };
     auto *fromLabel = new QLabel(QStringLiteral("&From:"), this);
@@ -301,10 +277,10 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     Kind = new QComboBox(this);
     Kind->setObjectName(QStringLiteral("Kind"));
     Kind->setAccessibleName(QStringLiteral("Kind of session"));
-    Kind->addItem(QStringLiteral("Drag practice"), int(history::Kind::Practice));
+    Kind->addItem(QStringLiteral("Practice"), int(history::Kind::Practice));
     Kind->addItem(QStringLiteral("Rallycross"), int(history::Kind::Rallycross));
     Kind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    Kind->setMinimumContentsLength(7);
+    Kind->setMinimumContentsLength(10);
     Kind->setToolTip(QStringLiteral("The charts, the bests, the goal and the distribution are of one kind of session"));
     kindLabel->setBuddy(Kind);
     auto *compareLabel = new QLabel(QStringLiteral("Co&mpare:"), this);
@@ -392,6 +368,9 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     chartColumn->setContentsMargins(0, 0, 0, 0);
     ReactionChart = chartView("ReactionChart", charts);
     ConsistencyChart = chartView("ConsistencyChart", charts);
+    // Their legends in a row above the plot: five entries beside a low chart would not show.
+    for (QChartView *view : {ReactionChart, ConsistencyChart})
+        view->chart()->legend()->setAlignment(Qt::AlignTop);
     ShiftChart = chartView("ShiftChart", charts);
     DistributionChart = chartView("DistributionChart", charts);
     // The goal and the bests scroll with the charts: on a small screen the table keeps its rows.
@@ -413,6 +392,10 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     // its marker's padding, under the title.
     const int line = ShiftChart->fontMetrics().height();
     ShiftChart->setMinimumHeight(std::max(kChartMinimumHeight, 2 * line + 4 * (line + 9) + 12));
+    // Above the plot, the title and a row of legend; below it, the dates: room for a plot of
+    // about five lines of labels besides (lower, Qt Charts elides the labels).
+    for (QChartView *view : {ReactionChart, ConsistencyChart})
+        view->setMinimumHeight(std::max(kChartMinimumHeight, 11 * line + 16));
 
     QChart *chart = ReactionChart->chart();
     m_reactionDates = dateAxis(chart);
@@ -515,11 +498,9 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     connect(Driver, &QComboBox::activated, this, [this] { reload(); }); // the second driver's list follows
     connect(Kind, &QComboBox::activated, this, [this] { showSessions(); });
     connect(Compare, &QComboBox::activated, this, [this] { showSessions(); });
-    // A day typed is shown when it is done, a day picked in the calendar at once.
-    for (QDateEdit *edit : {From, To}) {
-        connect(edit, &QDateEdit::editingFinished, this, [this] { periodEdited(); });
-        connect(edit->calendarWidget(), &QCalendarWidget::clicked, this, [this] { periodEdited(); });
-    }
+    // A day is shown when it is typed whole (Enter, or on to the next control).
+    for (QLineEdit *edit : {From, To})
+        connect(edit, &QLineEdit::editingFinished, this, [this] { periodEdited(); });
     connect(GiveButton, &QPushButton::clicked, this, [this] { giveSelected(GiveTo->currentText().trimmed()); });
     connect(GiveTo->lineEdit(), &QLineEdit::returnPressed, this, [this] { giveSelected(GiveTo->currentText().trimmed()); });
     connect(TakeBackButton, &QPushButton::clicked, this, [this] { giveSelected(QString()); });
@@ -779,10 +760,9 @@ history::DriverFilter HistoryWindow::driverFilter() const
 history::Selection HistoryWindow::selection() const
 {
     history::Selection selection{deviceFilter(), driverFilter(), {}, {}};
-    if (From->date() != kOpenEnd)
-        selection.period.since = From->date();
-    if (To->date() != kOpenEnd)
-        selection.period.until = To->date();
+    // A day that is not one leaves its end open; periodEdited() says so.
+    selection.period.since = history::dayOf(From->text()).value_or(QDate());
+    selection.period.until = history::dayOf(To->text()).value_or(QDate());
     selection.kind = history::Kind(Kind->currentData().toInt());
     return selection;
 }
@@ -797,6 +777,13 @@ std::optional<QString> HistoryWindow::comparedDriver() const
 
 void HistoryWindow::periodEdited()
 {
+    for (QLineEdit *edit : {From, To}) {
+        if (!edit->text().trimmed().isEmpty() && !history::dayOf(edit->text())) {
+            Status->setText(QStringLiteral("%1 takes a day as yyyy-MM-dd, such as %2, or nothing for any day.")
+                                .arg(edit->accessibleName(), QDate::currentDate().toString(Qt::ISODate)));
+            return;
+        }
+    }
     const history::Period period = selection().period;
     if (period == m_period)
         return;
@@ -1085,7 +1072,8 @@ void HistoryWindow::fitAxes()
     const std::pair<QChartView *, QDateTimeAxis *> dated[] = {
         {ReactionChart, m_reactionDates}, {ConsistencyChart, m_consistencyDates}, {ShiftChart, m_shiftDates}};
     for (const auto &[view, axis] : dated) {
-        const double plot = view->width() * 0.75; // the legend and the value labels take the rest
+        // The legend (where it is at the side) and the value labels take the rest.
+        const double plot = view->width() * (view->chart()->legend()->alignment() == Qt::AlignRight ? 0.75 : 0.88);
         const int label = QFontMetrics(axis->labelsFont()).horizontalAdvance(axis->min().toString(axis->format()));
         axis->setTickCount(std::clamp(int(plot / (label * 1.2)) + 1, 2, m_dateTicks));
     }

@@ -18,11 +18,11 @@
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QDialog;
 class QDateTimeAxis;
 class QHBoxLayout;
 class QLabel;
+class QLineEdit;
 class QLineSeries;
 class QBarSeries;
 class QBarCategoryAxis;
@@ -85,9 +85,8 @@ public:
     // Whose sessions: all drivers, one, or those of no driver.
     QComboBox *Driver;
     QLabel *Summary;
-    // The days shown, each end open at its lowest date ("Any day"), and the kind of session the
-    // figures are of.
-    QDateEdit *From, *To;
+    // The days shown (yyyy-MM-dd; empty: any day), and the kind of session the figures are of.
+    QLineEdit *From, *To;
     QComboBox *Kind;
     // A second driver drawn beside the one picked: in the charts, the bests and the distribution.
     QComboBox *Compare;

@@ -20,6 +20,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -276,8 +277,8 @@ private:
     static constexpr double kBars = 60;
     double practiceHeight() const
     {
-        const qsizetype lines = m_compared ? std::max(m_bests.size(), m_comparedBests.size()) + 1 : m_bests.size();
-        return 14 * double(lines) + kBars + 14 + 8;
+        const double lines = m_compared ? 12 * double(m_facts.size() + 1) : 14 * double(m_bests.size());
+        return lines + kBars + 14 + 8;
     }
     // The three charts' height: lower than usual where the bests and the distribution take their
     // room, so that all three stay clear of the footer.
@@ -288,7 +289,9 @@ private:
     }
     void drawPractice(QPainter &p, double y, double width) const;
     QStringList m_about; // the driver, the period and the kind, under the title
-    QStringList m_bests, m_comparedBests;
+    QStringList m_bests;
+    // Two drivers' facts side by side: a row each, a column for each driver.
+    std::vector<std::pair<QString, std::array<QString, 2>>> m_facts;
     history::PracticeView m_report;
     std::optional<history::PracticeView> m_compared;
     // The sessions of the figures' kind, for the charts (the table lists every kind).
@@ -332,7 +335,15 @@ HistoryPages::HistoryPages(history::PracticeView report, std::optional<history::
         m_about << QStringLiteral("Driver: %1, compared with %2 (the table: %1's sessions)")
                        .arg(driverText(driver), driverText(m_compared->selection.driver));
         m_comparedCharted = ofKind(m_compared->sessions, kind);
-        m_comparedBests = m_compared->bestsLines();
+        const auto put = [this](const history::PracticeView &view, size_t side) {
+            for (const history::PracticeFact &fact : history::practiceFacts(view.practice, view.goal, QLocale(), history::Detail::Brief)) {
+                const auto at = std::find_if(m_facts.begin(), m_facts.end(), [&fact](const auto &row) { return row.first == fact.name; });
+                (at != m_facts.end() ? at->second : m_facts.emplace_back(fact.name, std::array<QString, 2>{}).second)[side] =
+                    fact.value + fact.qualifier;
+            }
+        };
+        put(m_report, 0);
+        put(*m_compared, 1);
     } else if (driver) {
         m_about << (driver->isEmpty() ? QStringLiteral("Sessions of no driver") : QStringLiteral("Driver: %1").arg(*driver));
     }
@@ -468,8 +479,9 @@ void HistoryPages::draw(QPainter &p, int index) const
         std::vector<Key> keys;
         auto [reaction, dates1] = chart(QStringLiteral("Reaction time"), keys);
         QValueAxis *seconds = valueAxis(reaction, QStringLiteral("Seconds"), "%.3f", Qt::AlignLeft);
+        const QString own = m_compared ? driverText(m_report.selection.driver) : QString();
         historySeries(reaction, plot.average, QColor(0, 90, 180), Qt::SolidLine, 0, dates1, seconds, keys,
-                      QStringLiteral("Average"));
+                      m_compared ? QStringLiteral("Average, %1").arg(own) : QStringLiteral("Average"));
         historySeries(reaction, plot.best, QColor(0, 140, 60), Qt::DashLine, 1, dates1, seconds, keys,
                       QStringLiteral("Best"));
         if (!moving.isEmpty())
@@ -487,7 +499,7 @@ void HistoryPages::draw(QPainter &p, int index) const
         QValueAxis *spread = valueAxis(consistency, QStringLiteral("Seconds"), "%.3f", Qt::AlignLeft);
         QValueAxis *reds = valueAxis(consistency, QStringLiteral("% of runs"), "%.0f", Qt::AlignRight);
         historySeries(consistency, plot.spread, QColor(120, 60, 160), Qt::SolidLine, 0, dates2, spread, keys,
-                      QStringLiteral("Spread (s)"));
+                      m_compared ? QStringLiteral("Spread (s), %1").arg(own) : QStringLiteral("Spread (s)"));
         historySeries(consistency, plot.redRate, QColor(210, 30, 30), Qt::DashLine, 2, dates2, reds, keys,
                       QStringLiteral("Red lights (% of runs, right)"));
         if (m_compared)
@@ -537,18 +549,17 @@ void HistoryPages::draw(QPainter &p, int index) const
 void HistoryPages::drawPractice(QPainter &p, double y, double width) const
 {
     if (m_compared) {
-        const double half = (width - 12) / 2;
-        const QString names[] = {driverText(m_report.selection.driver), driverText(m_compared->selection.driver)};
-        const QStringList *columns[] = {&m_bests, &m_comparedBests};
-        for (int c = 0; c < 2; ++c) {
-            double line = y;
-            text(p, QRectF(kMargin + c * (half + 12), line, half, 13), names[c], font(10, true));
-            for (const QString &best : *columns[c]) {
-                line += 14;
-                text(p, QRectF(kMargin + c * (half + 12), line, half, 13), best, font(8));
-            }
-        }
-        y += 14 * double(std::max(m_bests.size(), m_comparedBests.size()) + 1);
+        // A row for each fact, its name at the left, then a column for each driver.
+        const double label = 90, column = (width - label - 12) / 2;
+        const auto row = [&](const QString &name, const QString &one, const QString &two, bool bold) {
+            text(p, QRectF(kMargin, y, label, 11), name, font(8, true));
+            text(p, QRectF(kMargin + label, y, column, 11), one, font(8, bold));
+            text(p, QRectF(kMargin + label + column + 12, y, column, 11), two, font(8, bold));
+            y += 12;
+        };
+        row(QString(), driverText(m_report.selection.driver), driverText(m_compared->selection.driver), true);
+        for (const auto &[name, values] : m_facts)
+            row(name, values[0].isEmpty() ? QStringLiteral("-") : values[0], values[1].isEmpty() ? QStringLiteral("-") : values[1], false);
     } else {
         for (const QString &line : m_bests) {
             text(p, QRectF(kMargin, y, width, 13), line, font(10));
