@@ -16,6 +16,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
@@ -190,6 +192,89 @@ private slots:
     // Sessions given to a driver from the table (several at once) and taken back, the Driver list
     // filtering them, the goal drawn, ticked and counted, and the driver picked for new downloads
     // applied by the window's Load.
+    // A second driver beside the first, a period typed as days, the kind of session, and a goal's
+    // red-light limit set in its dialog.
+    void compareKindPeriodAndRedLights()
+    {
+        recordSessions({day(1), day(2), day(3), day(9)});
+        HistoryWindow *window = openHistory();
+        QVERIFY(window);
+        const auto give = [window](const QList<int> &rows, const QString &driver) {
+            window->Sessions->selectionModel()->clearSelection();
+            for (const int row : rows)
+                window->Sessions->selectionModel()->select(window->SessionRows->index(row, 0),
+                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            window->GiveTo->setEditText(driver);
+            window->GiveButton->click();
+        };
+        give({0, 1}, QStringLiteral("Ana"));
+        give({2, 3}, QStringLiteral("Ben"));
+        const auto pick = [](QComboBox *list, const QString &item) {
+            const int at = list->findText(item);
+            QVERIFY(at >= 0);
+            list->setCurrentIndex(at);
+            emit list->activated(at);
+        };
+        QVERIFY(!window->Compare->isEnabled()); // all drivers: nobody to compare
+        pick(window->Driver, QStringLiteral("Ana"));
+        QVERIFY(window->Compare->isEnabled());
+        QCOMPARE(window->Compare->findText(QStringLiteral("Ana")), -1);
+        pick(window->Compare, QStringLiteral("Ben"));
+        QVERIFY(window->ComparedBests->isVisible());
+        QVERIFY(window->ComparedBests->text().startsWith(QLatin1String("Personal bests of Ben\nBest average ")));
+        QVERIFY(window->Bests->text().startsWith(QLatin1String("Personal bests of Ana\n")));
+        QCOMPARE(window->ComparedAverageSeries->points().size(), 2);
+        QVERIFY(window->ComparedAverageSeries->isVisible());
+        QCOMPARE(window->SessionRows->rowCount(), 2); // the table stays the first driver's
+        auto *bars = qobject_cast<QBarSeries *>(window->DistributionChart->chart()->series().value(0));
+        QVERIFY(bars);
+        const QList<QBarSet *> sets = bars->barSets();
+        QCOMPARE(sets.size(), 3);
+        QCOMPARE(sets.at(1)->label(), QStringLiteral("Runs, Ben"));
+        QCOMPARE(sets.at(1)->brush().style(), Qt::BDiagPattern); // apart from the first in black and white too
+        pick(window->Compare, QStringLiteral("Nobody"));
+        QVERIFY(!window->ComparedBests->isVisible());
+        QVERIFY(!window->ComparedAverageSeries->isVisible());
+
+        // A period: from the second day on; a text that is not a day is named and changes nothing.
+        window->From->setText(QStringLiteral("2024-04-02"));
+        emit window->From->editingFinished();
+        QCOMPARE(window->SessionRows->rowCount(), 1);
+        window->To->setText(QStringLiteral("2024-04-31"));
+        emit window->To->editingFinished();
+        QVERIFY2(window->Status->text().startsWith(QLatin1String("To takes a day as yyyy-MM-dd")), qPrintable(window->Status->text()));
+        QCOMPARE(window->SessionRows->rowCount(), 1);
+        window->From->clear();
+        window->To->clear();
+        emit window->To->editingFinished();
+        QCOMPARE(window->SessionRows->rowCount(), 2);
+
+        // Rallycross: none of Ana's sessions are, so no figures, but the table still lists them.
+        pick(window->Kind, QStringLiteral("Rallycross"));
+        QCOMPARE(window->AverageSeries->points().size(), 0);
+        QVERIFY(!window->Bests->isVisible());
+        QCOMPARE(window->SessionRows->rowCount(), 2);
+        pick(window->Kind, QStringLiteral("Practice"));
+        QCOMPARE(window->AverageSeries->points().size(), 2);
+
+        // The red-light limit: a share that is not one is named; empty is any share.
+        window->GoalButton->click();
+        QDialog *dialog = window->GoalDialog;
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->findChild<QLineEdit *>(QStringLiteral("GoalAverage"))->setText(QStringLiteral("9"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("GoalSpread"))->setText(QStringLiteral("9"));
+        auto *redLights = dialog->findChild<QLineEdit *>(QStringLiteral("GoalRedLights"));
+        redLights->setText(QStringLiteral("120"));
+        dialog->findChild<QPushButton *>(QStringLiteral("SetGoalButton"))->click();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(redLights->hasFocus() || !window->isActiveWindow());
+        QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("GoalProblem"))->text().startsWith(QLatin1String("The red-light limit")));
+        redLights->setText(QStringLiteral("12,5 %"));
+        dialog->findChild<QPushButton *>(QStringLiteral("SetGoalButton"))->click();
+        QCOMPARE(Form1->historyKeeper->history->driver(QStringLiteral("ana"))->goal, (history::Goal{9.0, 9.0, 12.5}));
+        QCOMPARE(window->Status->text(), QStringLiteral("Goal of Ana set: average 9.000 s, spread 9.000 s, at most 12.5 % red lights."));
+    }
+
     void driversInTheWindow()
     {
         recordSessions({day(1), day(2), day(3)});
