@@ -349,6 +349,18 @@ private slots:
         for (const history::Session &s : Form1->historyKeeper->history->sessions(std::nullopt, QStringLiteral("Ana")))
             anas << s.fileName();
         QCOMPARE(anas, (QStringList{"S2.txt", "ABC.txt", "NEW.txt", "ABCR.txt"}));
+
+        // The same files again (stored beside the first under names of their own) for Ben stay
+        // Ana's, and the window says so once, after the download.
+        QVERIFY(Form1->historyKeeper->history->thisComputer().setDownloadDriver(QStringLiteral("Ben")));
+        const qsizetype told = prompter->texts().size();
+        Form1->statistics->Button8Click();
+        const QStringList said = prompter->texts().mid(told);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.front().startsWith(QLatin1String("3 of the run files were already in the practice history and stay as they were: "
+                                                       "ABC-1.txt, Ana's session of ")),
+                 qPrintable(said.front()));
+        QCOMPARE(Form1->historyKeeper->history->sessions(std::nullopt, QStringLiteral("Ben")).size(), size_t(0));
     }
 
     // A store that cannot record never stops a download: the files are all stored, and the
