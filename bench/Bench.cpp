@@ -473,7 +473,9 @@ int main(int argc, char *argv[])
     }
     if (mode == QLatin1String("history-import") && argc > 2) {
         QCoreApplication app(argc, argv);
-        const WorkingFolders folders = workingFolders(QFile::decodeName(argv[2]) + QStringLiteral("/Documents"));
+        // A full path, as the program's folders always are (a relative one asks for the working
+        // folder with each file's name in the store).
+        const WorkingFolders folders = workingFolders(QDir(QFile::decodeName(argv[2])).absoluteFilePath(QStringLiteral("Documents")));
         const QString path = history::historyPath(folders);
         for (const char *suffix : {"", "-journal", "-wal"})
             QFile::remove(path + QLatin1String(suffix));
