@@ -46,8 +46,10 @@ private:
 
 // Opens `path`, refusing anything but a regular file. A name that holds no regular file
 // (a folder, a pipe with nobody writing) can fail the open itself: it is looked at again so
-// the error says what is there.
-int openRegular(const QString &path, Access access, int flags)
+// the error says what is there. `size` is the file's size as it was opened. A reader may leave
+// the descriptor non-blocking: that changes nothing for a regular file on almost every file
+// system, and the two calls are a tenth of reading a run file.
+int openRegular(const QString &path, Access access, int flags, qint64 *size = nullptr, bool blocking = true)
 {
     errno = 0;
     const int fd = sys::open(path, flags);
@@ -63,8 +65,10 @@ int openRegular(const QString &path, Access access, int flags)
         throw FileError(path, access, lastError());
     if (!sys::isRegular(st))
         throw FileError::notRegular(path, access, sys::isFolder(st));
-    if (!sys::endBlocking(fd))
+    if (blocking && !sys::endBlocking(fd))
         throw FileError(path, access, lastError());
+    if (size)
+        *size = qint64(st.st_size);
     return file.release();
 }
 
@@ -123,23 +127,37 @@ bool sameFile(const QString &a, const QString &b)
 
 QByteArray readFile(const QString &path, qint64 maxBytes, bool *more)
 {
-    Descriptor file(openRegular(path, Access::Read, sys::kRead));
+    qint64 size = 0;
+    Descriptor file(openRegular(path, Access::Read, sys::kRead, &size, false));
     QByteArray bytes;
     // One byte beyond the limit tells whether the file holds more.
     constexpr qint64 kChunk = 64 * 1024;
     qint64 wanted = maxBytes + 1;
+    bool blocking = false;
     errno = 0;
     while (wanted > 0) {
         const qsizetype at = bytes.size();
         const qint64 step = std::min(wanted, kChunk);
         bytes.resize(at + qsizetype(step));
         const long long got = sys::read(file.get(), bytes.data() + at, step);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && !blocking) {
+            // A file system that keeps its files' reads non-blocking: read as a blocking one.
+            blocking = true;
+            bytes.resize(at);
+            if (!sys::endBlocking(file.get()))
+                throw FileError(path, Access::Read, lastError());
+            continue;
+        }
         if (got < 0)
             throw FileError(path, Access::Read, lastError());
         bytes.resize(at + qsizetype(got));
         if (got == 0)
             break;
         wanted -= got;
+        // Less than asked for, and all the file held when opened: its end, without a read more
+        // to hear it. (A regular file's read stops short only at its end or for a signal.)
+        if (got < step && bytes.size() >= size)
+            break;
     }
     if (more)
         *more = bytes.size() > maxBytes;

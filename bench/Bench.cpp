@@ -12,7 +12,9 @@
 //   memory                peak memory with every chart series filled (a file and its overlay,
 //                         four shift columns each) and the chart drawn
 //   history [SESSIONS]    a practice history of SESSIONS sessions (default 1000; two devices,
-//                         over weeks) with their run files in the Statistics folder: the
+//                         over weeks: 1,000 over about 18 months) with their run files in the
+//                         Statistics folder, each dated as it came (checked: a run fails when a
+//                         file's time is not the one written): the
 //                         main window's start with them all new (each decoded and recorded) and
 //                         all known, to shown and to the end of the import beside it; the History
 //                         window from Ctrl+H to shown; the peak memory
@@ -27,6 +29,7 @@
 #include "app/ui/Forms.h"
 #include "app/ui/MainWindow.h"
 #include "base/Files.h"
+#include "base/FolderListing.h"
 #include "device/Ports.h"
 #include "device/ui/ConnectGroup.h"
 #include "history/Store.h"
@@ -340,6 +343,21 @@ sim::RunFileValues practiceSession(std::mt19937 &random, double progress, int sh
     return values;
 }
 
+// A run file's time as the import dates its session by: the time it was written with, to the
+// two seconds some file systems keep. Said aloud when not, as every history figure rests on it.
+bool datedAsMeant(const QString &path, const QDateTime &when, const QDateTime &first)
+{
+    const std::optional<files::Stamp> stamp = files::stampOf(path);
+    if (stamp && std::abs(stamp->modifiedMs - when.toMSecsSinceEpoch()) <= 2000)
+        return true;
+    const qint64 ms = stamp ? stamp->modifiedMs : 0;
+    std::fprintf(stderr, "%s is dated %s, %.1f days after the first session, not %s, %.1f days after it\n",
+                 qPrintable(path), qPrintable(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate)),
+                 double(ms - first.toMSecsSinceEpoch()) / 864e5, qPrintable(when.toUTC().toString(Qt::ISODate)),
+                 double(first.msecsTo(when)) / 864e5);
+    return false;
+}
+
 // `count` sessions over weeks, most from the driver's own tree, a third from the club's
 // rallycross tree (every fourth of those a rallycross file): their run files in the Statistics
 // folder, dated as they came, and recorded in the store when `record`.
@@ -352,6 +370,7 @@ bool writeHistory(const WorkingFolders &folders, int count, bool record)
     std::uniform_int_distribution<int> minute(17 * 60, 21 * 60);
     const QDateTime start(QDate(2024, 3, 2), QTime(0, 0));
     const double days = std::max(56.0, count * 0.55); // about two sessions in three days
+    QDateTime first, last;
     for (int i = 0; i < count; ++i) {
         const bool club = i % 3 == 2;
         const bool rallycross = club && i % 4 == 3;
@@ -366,11 +385,24 @@ bool writeHistory(const WorkingFolders &folders, int count, bool record)
         arrival.serial = club ? QStringLiteral("VM000107") : QStringLiteral("VM000042");
         arrival.firmware = club ? QStringLiteral("1.24 R") : QStringLiteral("1.26  ");
         QFile file(arrival.path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        // Flushed before it is dated: a write after the date would date it now.
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+            || !file.setFileTime(arrival.when, QFileDevice::FileModificationTime))
             return false;
-        file.setFileTime(arrival.when, QFileDevice::FileModificationTime);
+        file.close();
+        if (i == 0)
+            first = arrival.when;
+        last = arrival.when;
+        if (!datedAsMeant(arrival.path, arrival.when, first))
+            return false;
         if (store && store->record(arrival) != history::Store::Recorded::New)
             return false;
+    }
+    // And the sessions spread over the whole span, the last within a step and an evening of its end.
+    const double span = count > 1 ? double(first.secsTo(last)) / 86400 : days;
+    if (span < days - days / count - 1.5 || span > days) {
+        std::fprintf(stderr, "the run files span %.1f days, not the %.1f meant\n", span, days);
+        return false;
     }
     return true;
 }
@@ -441,7 +473,9 @@ int main(int argc, char *argv[])
     }
     if (mode == QLatin1String("history-import") && argc > 2) {
         QCoreApplication app(argc, argv);
-        const WorkingFolders folders = workingFolders(QFile::decodeName(argv[2]) + QStringLiteral("/Documents"));
+        // A full path, as the program's folders always are (a relative one asks for the working
+        // folder with each file's name in the store).
+        const WorkingFolders folders = workingFolders(QDir(QFile::decodeName(argv[2])).absoluteFilePath(QStringLiteral("Documents")));
         const QString path = history::historyPath(folders);
         for (const char *suffix : {"", "-journal", "-wal"})
             QFile::remove(path + QLatin1String(suffix));

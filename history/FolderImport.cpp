@@ -23,6 +23,36 @@ namespace history {
 
 using namespace sql;
 
+namespace {
+
+// The connection's page cache at `kibibytes` while this lives (none: as it is), then as it was.
+class CacheWhile {
+public:
+    CacheWhile(const QSqlDatabase &db, int kibibytes) : m_db(db)
+    {
+        QSqlQuery query(m_db);
+        if (kibibytes > 0 && query.exec(QStringLiteral("PRAGMA cache_size")) && query.next()) {
+            m_was = query.value(0).toString();
+            query.finish();
+            if (!query.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kibibytes)))
+                m_was.clear();
+        }
+    }
+    ~CacheWhile()
+    {
+        if (!m_was.isEmpty())
+            QSqlQuery(m_db).exec(QStringLiteral("PRAGMA cache_size = ") + m_was);
+    }
+    CacheWhile(const CacheWhile &) = delete;
+    CacheWhile &operator=(const CacheWhile &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    QString m_was; // what the connection had
+};
+
+} // namespace
+
 Store::Imported Store::importFolder(const QString &folder, const std::atomic<bool> *stop, const Progress &progress)
 {
     Imported imported;
@@ -112,6 +142,10 @@ Store::Imported Store::importFolder(const QString &folder, const std::atomic<boo
     constexpr size_t kBatch = 2048;
     if (progress)
         progress(0, int(changed.size()));
+    // A batch's pages kept in memory until its end: in SQLite's usual 2 MB, a batch of full run
+    // files (about 5 MB of new pages) spills to the file and its journal before it is done. Only
+    // for the import: the cache is given back after it.
+    const CacheWhile larger(m_file.database(), changed.empty() ? 0 : 8 * 1024);
     for (size_t first = 0; first < changed.size(); first += kBatch) {
         std::vector<Arrival> found;
         for (size_t i = first; i < std::min(changed.size(), first + kBatch); ++i) {

@@ -54,6 +54,9 @@ struct Store::Statements {
         return *statement;
     }
     SqlStatement known, seen, session;
+    // The arrival's file as the store names it, worked out once by recordOne for insert: it looks
+    // at the path's folder, which is much of a run file's recording.
+    QString arrivalFile;
 
 private:
     sqlite3 *m_db;
@@ -73,7 +76,7 @@ std::optional<qint64> Store::insert(Statements &statements, const Arrival &arriv
     session.bind(2, qint64(arrival.imported));
     session.bind(3, text(arrival.serial));
     session.bind(4, text(arrival.firmware));
-    session.bind(5, fileOf(arrival.path));
+    session.bind(5, statements.arrivalFile);
     session.bindUtf8(6, hash);
     session.bind(7, qint64(arrival.bytes.size()));
     session.bind(8, qint64(arrival.rallycross));
@@ -146,7 +149,7 @@ bool Store::markSeen(Statements &statements, const QString &file, const files::S
 Store::Recorded Store::recordOne(Statements &statements, const Arrival &arrival)
 {
     const QByteArray hash = contentHash(arrival.bytes);
-    const QString file = fileOf(arrival.path);
+    const QString &file = statements.arrivalFile = fileOf(arrival.path);
     // A file of the folder, read now: the next start need not read it again.
     if (file != arrival.path) {
         const std::optional<files::Stamp> stamp = arrival.stamp ? arrival.stamp : files::stampOf(arrival.path);

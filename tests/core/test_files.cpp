@@ -174,6 +174,52 @@ private slots:
     }
 #endif
 
+    // A bounded read: everything up to the bound, and whether the file goes on past it, for
+    // files ending before, at and after the bound, in one read or in several.
+    void boundedReads_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("bound");
+        QTest::newRow("empty") << 0 << 1748;
+        QTest::newRow("shorter") << 323 << 1748;
+        QTest::newRow("one short of the bound") << 1747 << 1748;
+        QTest::newRow("at the bound") << 1748 << 1748;
+        QTest::newRow("one past the bound") << 1749 << 1748;
+        QTest::newRow("far past the bound") << 100000 << 1748;
+        QTest::newRow("several reads, whole") << 200001 << 300000;
+        QTest::newRow("several reads, cut") << 200001 << 150000;
+        QTest::newRow("bound zero") << 5 << 0;
+    }
+    void boundedReads()
+    {
+        QFETCH(int, size);
+        QFETCH(int, bound);
+        QByteArray data(size, Qt::Uninitialized);
+        for (int i = 0; i < size; ++i)
+            data[i] = char('a' + i % 23);
+        QVERIFY(put(QStringLiteral("run.txt"), data));
+        bool more = !(size > bound);
+        QCOMPARE(files::readFile(path(QStringLiteral("run.txt")), bound, &more), data.left(bound));
+        QCOMPARE(more, size > bound);
+    }
+
+#ifdef Q_OS_UNIX
+    // A pipe or a folder under a file's name is refused at once, never waited on; a file that may
+    // not be read says so.
+    void readsOnlyRegularFiles()
+    {
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.txt"))).constData(), 0600), 0);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder.txt")));
+        for (const char *name : {"pipe.txt", "folder.txt", "missing.txt"})
+            QVERIFY_THROWS_EXCEPTION(files::FileError, files::readFile(path(QString::fromLatin1(name)), 1748));
+        // Held open for writing by another: still no file to wait on.
+        const int writer = ::open(QFile::encodeName(path(QStringLiteral("pipe.txt"))).constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        QVERIFY_THROWS_EXCEPTION(files::FileError, files::readFile(path(QStringLiteral("pipe.txt")), 1748));
+        ::close(writer);
+    }
+#endif
+
     // Windows file times: 100-ns steps since 1601, to whole milliseconds since 1970, rounded down.
     void windowsFileTimes()
     {
