@@ -86,9 +86,8 @@ struct GoalCount {
 // "7 of the last 10 sessions met the goal"
 QString goalCountText(const GoalCount &count);
 
-// The bests, the streak and the goal's count, worked out from the sessions' figures one session
-// at a time in date order: the store reads them as a stream, so a history of 100,000 sessions
-// holds no more than one of them at a time. Sessions without figures are not added.
+// The bests, the streak, the goal's count and the trend, worked out from the sessions' figures one
+// session at a time in date order. Sessions without figures are not added.
 class PracticeTally {
 public:
     explicit PracticeTally(const std::optional<Goal> &goal, int last = 10);

@@ -138,8 +138,8 @@ public:
         return plot(Selection{serial, driver, {}, {}}, grouping, local);
     }
     // The sessions' overview, the distribution of their reaction times, their personal bests,
-    // the trend and, with a goal, the streak and the count of the last ten against it: one stream
-    // of small values, whatever the history's size.
+    // the trend and, with a goal, the streak and the count of the last ten against it: a few small
+    // values of each session, whatever the history's size.
     virtual Practice practice(const Selection &selection, const std::optional<Goal> &goal) = 0;
     Practice practice(const DeviceFilter &serial, const DriverFilter &driver, const std::optional<Goal> &goal)
     {

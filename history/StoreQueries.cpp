@@ -5,6 +5,7 @@
 #include "history/Store.h"
 #include "history/SqlStatement.h"
 #include "history/StoreSql.h"
+#include "stats/RunFile.h"
 
 #include <QLocale>
 #include <QSqlDatabase>
@@ -12,6 +13,10 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <limits>
+#include <tuple>
 
 namespace history {
 
@@ -20,6 +25,9 @@ using namespace sql;
 namespace {
 
 constexpr qint64 kDayMs = 86400000;
+// A file's run and red-light counts as the figures take them: far beyond any tree's, and far from
+// overflowing a sum.
+constexpr qint64 kMostCounted = 1000000;
 
 // The WHERE clause of a selection and its values in order: the device, the driver and the period
 // always, the kind where the figures are asked for.
@@ -82,10 +90,6 @@ void bindFilter(SqlStatement &statement, int position, const Filter &filter)
     }
 }
 
-std::optional<double> number(const QVariant &value)
-{
-    return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
-}
 
 } // namespace
 
@@ -148,64 +152,149 @@ std::vector<Session> Store::sessionsWithIds(const std::vector<qint64> &ids)
     return list;
 }
 
+namespace {
+
+// One session's figures as the chart and the bests read them.
+struct Charted {
+    qint64 id = 0, arrived = 0;
+    int runs = 0, reds = 0;
+    std::optional<double> average, best, spread;
+    std::array<std::optional<double>, 4> shift;
+};
+
+// Read in the table's order, which is the file's, and sorted by date after: through the date
+// index every row is a jump in the file, three times slower for a large history.
+void sortByDate(std::vector<Charted> &rows)
+{
+    const auto earlier = [](const Charted &a, const Charted &b) { return std::tie(a.arrived, a.id) < std::tie(b.arrived, b.id); };
+    if (!std::is_sorted(rows.begin(), rows.end(), earlier))
+        std::sort(rows.begin(), rows.end(), earlier);
+}
+
+qint64 floorDiv(qint64 a, qint64 b)
+{
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+
+// The group a session's local time falls in; it grows with the time.
+qint64 groupOf(Grouping grouping, qint64 localMs)
+{
+    const qint64 days = floorDiv(localMs, kDayMs);
+    switch (grouping) {
+    case Grouping::Session:
+        break;
+    case Grouping::Day:
+        return days;
+    case Grouping::Week: // 1 January 1970 was a Thursday: weeks from Monday
+        return floorDiv(days + 3, 7);
+    case Grouping::Month:
+    case Grouping::Year: {
+        const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
+        const qint64 year = int(date.year());
+        return grouping == Grouping::Year ? year : year * 12 + qint64(unsigned(date.month()));
+    }
+    }
+    return 0;
+}
+
+// The sums of one group's sessions: the point is their mean time, the mean of each figure they
+// have, the best of their best times and their red lights over their runs.
+struct GroupSums {
+    double arrived = 0;
+    int sessions = 0;
+    struct Mean {
+        double sum = 0;
+        int count = 0;
+        void add(const std::optional<double> &value)
+        {
+            if (value)
+                sum += *value, ++count;
+        }
+        std::optional<double> value() const { return count ? std::optional(sum / count) : std::nullopt; }
+    } average, spread;
+    std::array<Mean, 4> shift;
+    std::optional<double> best;
+    qint64 reds = 0, runs = 0;
+
+    void add(const Charted &row)
+    {
+        arrived += double(row.arrived);
+        ++sessions;
+        average.add(row.average);
+        spread.add(row.spread);
+        for (size_t k = 0; k < 4; ++k)
+            shift[k].add(row.shift[k]);
+        if (row.best && (!best || *row.best < *best))
+            best = row.best;
+        if (row.runs > 0)
+            reds += row.reds, runs += row.runs;
+    }
+    void addTo(Plot &plot) const
+    {
+        const double x = arrived / sessions;
+        const auto put = [x](QList<QPointF> &points, const std::optional<double> &y) {
+            if (y)
+                points.append(QPointF(x, *y));
+        };
+        put(plot.average, average.value());
+        put(plot.best, best);
+        put(plot.spread, spread.value());
+        put(plot.redRate, runs > 0 ? std::optional(double(reds) * 100.0 / double(runs)) : std::nullopt);
+        for (size_t k = 0; k < 4; ++k)
+            put(plot.shiftAverage[k], shift[k].value());
+    }
+};
+
+} // namespace
+
 Plot Store::plot(const Selection &selection, Grouping grouping, const QDateTime &local)
 {
     Plot plot;
     if (!m_file.canRead())
         return plot;
-    // Local time at one offset: a change to or from summer time moves a day's edge by an hour,
-    // which evening practice does not straddle.
-    const QString localMs = QStringLiteral("(arrived + %1)").arg(qint64(local.offsetFromUtc()) * 1000);
-    // Grouped, the key grows with the time, so that its order is the sessions' order.
-    QString key;
-    switch (grouping) {
-    case Grouping::Session:
-        break;
-    case Grouping::Day:
-        key = QStringLiteral("%1 / %2").arg(localMs).arg(kDayMs);
-        break;
-    case Grouping::Week: // 1 January 1970 was a Thursday
-        key = QStringLiteral("(%1 / %2 + 3) / 7").arg(localMs).arg(kDayMs);
-        break;
-    case Grouping::Month:
-        key = QStringLiteral("strftime('%Y%m', %1 / 1000, 'unixepoch')").arg(localMs);
-        break;
-    case Grouping::Year:
-        key = QStringLiteral("strftime('%Y', %1 / 1000, 'unixepoch')").arg(localMs);
-        break;
-    }
     const Filter filter = filterOf(selection, OfKind::Yes, "runs IS NOT NULL");
-    QSqlQuery query(m_file.database());
-    query.setForwardOnly(true);
-    // One point per session is each session's own figures (no grouping: a group each would cost
-    // a sort).
-    query.prepare(key.isEmpty()
-                      ? QStringLiteral("SELECT arrived, average, best, spread, CASE WHEN runs > 0 THEN reds * 100.0 / runs END,"
-                                       " shift1, shift2, shift3, shift4 FROM sessions")
-                            + filter.where + QStringLiteral(" ORDER BY arrived, id")
-                      : QStringLiteral("SELECT avg(arrived), avg(average), min(best), avg(spread),"
-                                       " sum(CASE WHEN runs > 0 THEN reds END) * 100.0 / sum(CASE WHEN runs > 0 THEN runs END),"
-                                       " avg(shift1), avg(shift2), avg(shift3), avg(shift4) FROM sessions")
-                            + filter.where + QStringLiteral(" GROUP BY ") + key
-                            + QStringLiteral(" ORDER BY ") + key);
-    bindFilter(query, filter);
-    if (!m_file.run(query)) {
-        m_file.failed(query.lastError());
+    SqlStatement query(m_file.handle(), (QStringLiteral("SELECT id, arrived, runs, reds, average, best, spread, shift1, shift2, shift3,"
+                                                       " shift4 FROM sessions")
+                                         + filter.where)
+                                            .toUtf8()
+                                            .constData());
+    bindFilter(query, 1, filter);
+    m_file.resetDeadline();
+    std::vector<Charted> rows;
+    while (query.step()) {
+        Charted row;
+        row.id = query.columnInt(0);
+        row.arrived = query.columnInt(1);
+        row.runs = int(std::clamp<qint64>(query.columnInt(2), 0, kMostCounted));
+        row.reds = int(std::clamp<qint64>(query.columnInt(3), 0, kMostCounted));
+        row.average = query.columnDouble(4);
+        row.best = query.columnDouble(5);
+        row.spread = query.columnDouble(6);
+        for (int k = 0; k < 4; ++k)
+            row.shift[size_t(k)] = query.columnDouble(7 + k);
+        rows.push_back(row);
+    }
+    if (query.failed()) {
+        m_file.failed(query.error());
         return plot;
     }
-    while (query.next()) {
-        const double x = query.value(0).toDouble();
-        const auto add = [x](QList<QPointF> &points, const QVariant &y) {
-            if (const std::optional<double> value = number(y))
-                points.append(QPointF(x, *value));
-        };
-        add(plot.average, query.value(1));
-        add(plot.best, query.value(2));
-        add(plot.spread, query.value(3));
-        add(plot.redRate, query.value(4));
-        for (int k = 0; k < 4; ++k)
-            add(plot.shiftAverage[size_t(k)], query.value(5 + k));
+    sortByDate(rows);
+    // Local time at one offset: a change to or from summer time moves a day's edge by an hour,
+    // which evening practice does not straddle.
+    const qint64 offsetMs = qint64(local.offsetFromUtc()) * 1000;
+    std::optional<qint64> group;
+    GroupSums sums;
+    for (const Charted &row : rows) {
+        const qint64 key = grouping == Grouping::Session ? row.id : groupOf(grouping, row.arrived + offsetMs);
+        if (group && *group != key) {
+            sums.addTo(plot);
+            sums = {};
+        }
+        group = key;
+        sums.add(row);
     }
+    if (group)
+        sums.addTo(plot);
     return plot;
 }
 
@@ -214,36 +303,40 @@ Practice Store::practice(const Selection &selection, const std::optional<Goal> &
     Practice practice;
     if (!m_file.canRead())
         return practice;
-    // Each session's figures and its runs already binned, in date order.
-    // Every kind read, for the overview; the figures of the selection's kind.
+    // Every kind read, for the overview; the figures of the selection's kind. In the table's
+    // order (see sortByDate); the distribution's sums need no order, the bests and the streak
+    // take the sessions by date after.
     const Filter filter = filterOf(selection, OfKind::No);
     const bool rallycross = selection.kind == Kind::Rallycross;
     SqlStatement figures(m_file.handle(),
                          (QStringLiteral("SELECT id, arrived, runs, average, spread, best, binned_times, reds, rallycross FROM sessions")
-                          + filter.where + QStringLiteral(" ORDER BY arrived, id"))
+                          + filter.where)
                              .toUtf8()
                              .constData());
     bindFilter(figures, 1, filter);
     m_file.resetDeadline();
-    PracticeTally tally(goal);
     Overview &overview = practice.overview;
-    qint64 first = 0, last = 0;
+    qint64 first = std::numeric_limits<qint64>::max(), last = std::numeric_limits<qint64>::min();
+    std::vector<Charted> rows;
     while (figures.step()) {
-        last = figures.columnInt(1);
-        if (overview.sessions++ == 0)
-            first = last;
+        const qint64 arrived = figures.columnInt(1);
+        ++overview.sessions;
+        first = std::min(first, arrived);
+        last = std::max(last, arrived);
         if (!figures.columnDouble(2))
             continue; // a file that does not decode
         overview.runs += std::max<qint64>(figures.columnInt(2), 0);
         if ((figures.columnInt(8) != 0) != rallycross)
             continue;
-        Figures f;
-        f.runs = int(std::clamp<qint64>(figures.columnInt(2), 0, runfile::kRuns));
-        f.reds = int(std::clamp<qint64>(figures.columnInt(7), 0, runfile::kRuns));
-        f.average = figures.columnDouble(3);
-        f.spread = figures.columnDouble(4);
-        f.best = figures.columnDouble(5);
-        tally.add(figures.columnInt(0), last, f);
+        Charted row;
+        row.id = figures.columnInt(0);
+        row.arrived = arrived;
+        row.runs = int(std::clamp<qint64>(figures.columnInt(2), 0, kMostCounted));
+        row.reds = int(std::clamp<qint64>(figures.columnInt(7), 0, kMostCounted));
+        row.average = figures.columnDouble(3);
+        row.spread = figures.columnDouble(4);
+        row.best = figures.columnDouble(5);
+        rows.push_back(row);
         addBinnedTimes(practice.distribution, figures.columnBytes(6));
     }
     if (figures.failed()) {
@@ -253,6 +346,17 @@ Practice Store::practice(const Selection &selection, const std::optional<Goal> &
     if (overview.sessions > 0) {
         overview.first = QDateTime::fromMSecsSinceEpoch(first);
         overview.last = QDateTime::fromMSecsSinceEpoch(last);
+    }
+    sortByDate(rows);
+    PracticeTally tally(goal);
+    for (const Charted &row : rows) {
+        Figures f;
+        f.runs = row.runs;
+        f.reds = row.reds;
+        f.average = row.average;
+        f.spread = row.spread;
+        f.best = row.best;
+        tally.add(row.id, row.arrived, f);
     }
 
     // The few sessions named, whole.
@@ -359,7 +463,8 @@ QStringList Store::devices()
     if (!m_file.canRead())
         return list;
     QSqlQuery query(m_file.database());
-    if (!m_file.run(query, QStringLiteral("SELECT DISTINCT substr(serial, 1, %1) AS shown FROM sessions ORDER BY shown").arg(kLongestText))) {
+    if (!m_file.run(query, QStringLiteral("SELECT DISTINCT substr(serial, 1, %1) AS shown FROM (SELECT DISTINCT serial FROM sessions)"
+                                          " ORDER BY shown").arg(kLongestText))) {
         m_file.failed(query.lastError());
         return list;
     }
