@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace history {
 
@@ -87,25 +88,65 @@ QByteArray binnedTimes(std::vector<double> times, int reds)
     return bytes;
 }
 
-void addBinnedTimes(Distribution &distribution, QByteArrayView binned)
+namespace {
+
+// Each (bin, count) of a session's binned times, after checking the whole value: false, and
+// nothing told, for a value that is not one (a damaged or crafted store).
+template <typename Add>
+bool readBinned(QByteArrayView binned, qint32 &runs, qint32 &reds, Add add)
 {
     const qsizetype values = binned.size() / 4;
     if (binned.size() % 4 != 0 || values < 2 || values > kMostBinned || values % 2 != 0)
-        return;
-    const qint32 runs = at(binned, 0), reds = at(binned, 1);
+        return false;
+    runs = at(binned, 0), reds = at(binned, 1);
     qint64 binnedRuns = 0;
     for (qsizetype i = 2; i < values; i += 2) {
         const qint32 bin = at(binned, i), count = at(binned, i + 1);
         if (count <= 0 || bin < binOf(-100.0) || bin > binOf(100.0))
-            return;
+            return false;
         binnedRuns += count;
     }
     if (runs < 0 || runs > runfile::kRuns || reds < 0 || reds + binnedRuns > runs)
-        return;
-    distribution.runs += runs;
-    distribution.reds += reds;
+        return false;
     for (qsizetype i = 2; i < values; i += 2)
-        distribution.bins[at(binned, i)] += at(binned, i + 1);
+        add(at(binned, i), at(binned, i + 1));
+    return true;
+}
+
+} // namespace
+
+void addBinnedTimes(Distribution &distribution, QByteArrayView binned)
+{
+    qint32 runs = 0, reds = 0;
+    if (readBinned(binned, runs, reds, [&distribution](qint32 bin, qint32 count) { distribution.bins[bin] += count; })) {
+        distribution.runs += runs;
+        distribution.reds += reds;
+    }
+}
+
+DistributionSum::DistributionSum() : m_counts(size_t(binOf(100.0) - binOf(-100.0) + 1), 0) {}
+
+void DistributionSum::add(QByteArrayView binned)
+{
+    qint32 runs = 0, reds = 0;
+    const int lowest = binOf(-100.0);
+    if (readBinned(binned, runs, reds, [this, lowest](qint32 bin, qint32 count) { m_counts[size_t(bin - lowest)] += count; })) {
+        m_runs += runs;
+        m_reds += reds;
+    }
+}
+
+Distribution DistributionSum::result() const
+{
+    Distribution distribution;
+    distribution.runs = int(std::min<qint64>(m_runs, std::numeric_limits<int>::max()));
+    distribution.reds = int(std::min<qint64>(m_reds, std::numeric_limits<int>::max()));
+    const int lowest = binOf(-100.0);
+    for (size_t i = 0; i < m_counts.size(); ++i)
+        if (m_counts[i] > 0)
+            distribution.bins.emplace_hint(distribution.bins.end(), lowest + int(i),
+                                           int(std::min<qint64>(m_counts[i], std::numeric_limits<int>::max())));
+    return distribution;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "history/Sessions.h"
 #include "history/Filters.h"
+#include "history/Grouping.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -50,6 +51,18 @@ QByteArray binnedTimes(std::vector<double> times, int reds);
 // Adds a session's binned times to a distribution. A value that is not one (a damaged or crafted
 // store) adds nothing.
 void addBinnedTimes(Distribution &distribution, QByteArrayView binned);
+// The same for thousands of sessions: counted in a flat table and made a Distribution once at
+// the end (a map's insertion for every bin of every session took most of the time).
+class DistributionSum {
+public:
+    DistributionSum();
+    void add(QByteArrayView binned);
+    Distribution result() const;
+
+private:
+    std::vector<qint64> m_counts; // from the lowest bin
+    qint64 m_runs = 0, m_reds = 0;
+};
 
 struct Best {
     double value = 0;
@@ -127,6 +140,9 @@ struct Practice {
     Bests bests;
     std::optional<GoalCount> goalCount; // with a goal only
     std::optional<Trend> trend;         // none: too few sessions, or too short a time
+    // The chart's points, where asked for, read with the rest (PracticeStore::practice).
+    std::optional<Plot> chart;
+    Grouping chartGrouping = Grouping::Session;
 };
 
 // The longest driver's name the store takes.

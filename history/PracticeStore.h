@@ -140,7 +140,11 @@ public:
     // The sessions' overview, the distribution of their reaction times, their personal bests,
     // the trend and, with a goal, the streak and the count of the last ten against it: a few small
     // values of each session, whatever the history's size.
-    virtual Practice practice(const Selection &selection, const std::optional<Goal> &goal) = 0;
+    // With `chart`, the chart's points of the same sessions too (Practice::chart), grouped as
+    // `chart` picks from their overview, at the offset from UTC of the last session's local time:
+    // one reading of the sessions for both.
+    using ChartGrouping = std::function<Grouping(const Overview &overview)>;
+    virtual Practice practice(const Selection &selection, const std::optional<Goal> &goal, const ChartGrouping &chart = {}) = 0;
     Practice practice(const DeviceFilter &serial, const DriverFilter &driver, const std::optional<Goal> &goal)
     {
         return practice(Selection{serial, driver, {}, {}}, goal);

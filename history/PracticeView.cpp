@@ -51,7 +51,8 @@ QStringList PracticeView::summaryLines(const QLocale &locale) const
     return selectionLines(locale) + history::summaryLines(practice, goal, locale);
 }
 
-PracticeView viewOf(PracticeStore &store, const Selection &selection, Reading reading)
+PracticeView viewOf(PracticeStore &store, const Selection &selection, Reading reading,
+                    const std::function<Grouping(const Overview &)> &chart)
 {
     PracticeView view;
     view.selection = selection;
@@ -60,7 +61,7 @@ PracticeView viewOf(PracticeStore &store, const Selection &selection, Reading re
     if (reading != Reading::Practice)
         view.sessions = store.sessions(selection);
     if (reading != Reading::Sessions)
-        view.practice = store.practice(selection, view.goal);
+        view.practice = store.practice(selection, view.goal, chart);
     return view;
 }
 

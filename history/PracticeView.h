@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,9 @@ struct PracticeView {
 
 // What a view reads: how the practice went (with the driver's goal), the sessions whole, or both.
 enum class Reading { Practice, Sessions, Both };
-PracticeView viewOf(PracticeStore &store, const Selection &selection, Reading reading = Reading::Practice);
+// `chart`: the chart's points too, grouped as it picks (PracticeStore::practice).
+PracticeView viewOf(PracticeStore &store, const Selection &selection, Reading reading = Reading::Practice,
+                    const std::function<Grouping(const Overview &)> &chart = {});
 inline PracticeView viewOf(PracticeStore &store, const DeviceFilter &device, const DriverFilter &driver,
                            Reading reading = Reading::Practice)
 {

@@ -63,7 +63,7 @@ public:
     std::vector<qint64> sessionIds(const Selection &selection) override;
     std::vector<Session> sessionsWithIds(const std::vector<qint64> &ids) override;
     Plot plot(const Selection &selection, Grouping grouping, const QDateTime &local = QDateTime::currentDateTime()) override;
-    Practice practice(const Selection &selection, const std::optional<Goal> &goal) override;
+    Practice practice(const Selection &selection, const std::optional<Goal> &goal, const ChartGrouping &chart = {}) override;
 
     ThisComputer &thisComputer() override { return *this; }
 

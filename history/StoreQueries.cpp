@@ -245,6 +245,34 @@ struct GroupSums {
     }
 };
 
+// The chart's points of sessions sorted by date, grouped by local time at `offsetMs` from UTC (a
+// change to or from summer time moves a day's edge by an hour, which evening practice does not
+// straddle).
+Plot chartOf(const std::vector<Charted> &rows, Grouping grouping, qint64 offsetMs)
+{
+    Plot plot;
+    std::optional<qint64> group;
+    GroupSums sums;
+    for (const Charted &row : rows) {
+        const qint64 key = grouping == Grouping::Session ? row.id : groupOf(grouping, row.arrived + offsetMs);
+        if (group && *group != key) {
+            sums.addTo(plot);
+            sums = {};
+        }
+        group = key;
+        sums.add(row);
+    }
+    if (group)
+        sums.addTo(plot);
+    return plot;
+}
+
+void readShifts(const SqlStatement &query, int first, Charted &row)
+{
+    for (int k = 0; k < 4; ++k)
+        row.shift[size_t(k)] = query.columnDouble(first + k);
+}
+
 } // namespace
 
 Plot Store::plot(const Selection &selection, Grouping grouping, const QDateTime &local)
@@ -270,8 +298,7 @@ Plot Store::plot(const Selection &selection, Grouping grouping, const QDateTime 
         row.average = query.columnDouble(4);
         row.best = query.columnDouble(5);
         row.spread = query.columnDouble(6);
-        for (int k = 0; k < 4; ++k)
-            row.shift[size_t(k)] = query.columnDouble(7 + k);
+        readShifts(query, 7, row);
         rows.push_back(row);
     }
     if (query.failed()) {
@@ -279,26 +306,10 @@ Plot Store::plot(const Selection &selection, Grouping grouping, const QDateTime 
         return plot;
     }
     sortByDate(rows);
-    // Local time at one offset: a change to or from summer time moves a day's edge by an hour,
-    // which evening practice does not straddle.
-    const qint64 offsetMs = qint64(local.offsetFromUtc()) * 1000;
-    std::optional<qint64> group;
-    GroupSums sums;
-    for (const Charted &row : rows) {
-        const qint64 key = grouping == Grouping::Session ? row.id : groupOf(grouping, row.arrived + offsetMs);
-        if (group && *group != key) {
-            sums.addTo(plot);
-            sums = {};
-        }
-        group = key;
-        sums.add(row);
-    }
-    if (group)
-        sums.addTo(plot);
-    return plot;
+    return chartOf(rows, grouping, qint64(local.offsetFromUtc()) * 1000);
 }
 
-Practice Store::practice(const Selection &selection, const std::optional<Goal> &goal)
+Practice Store::practice(const Selection &selection, const std::optional<Goal> &goal, const ChartGrouping &chart)
 {
     Practice practice;
     if (!m_file.canRead())
@@ -309,7 +320,8 @@ Practice Store::practice(const Selection &selection, const std::optional<Goal> &
     const Filter filter = filterOf(selection, OfKind::No);
     const bool rallycross = selection.kind == Kind::Rallycross;
     SqlStatement figures(m_file.handle(),
-                         (QStringLiteral("SELECT id, arrived, runs, average, spread, best, binned_times, reds, rallycross FROM sessions")
+                         (QStringLiteral("SELECT id, arrived, runs, average, spread, best, binned_times, reds, rallycross,"
+                                         " shift1, shift2, shift3, shift4 FROM sessions")
                           + filter.where)
                              .toUtf8()
                              .constData());
@@ -318,6 +330,7 @@ Practice Store::practice(const Selection &selection, const std::optional<Goal> &
     Overview &overview = practice.overview;
     qint64 first = std::numeric_limits<qint64>::max(), last = std::numeric_limits<qint64>::min();
     std::vector<Charted> rows;
+    DistributionSum distribution;
     while (figures.step()) {
         const qint64 arrived = figures.columnInt(1);
         ++overview.sessions;
@@ -336,9 +349,11 @@ Practice Store::practice(const Selection &selection, const std::optional<Goal> &
         row.average = figures.columnDouble(3);
         row.spread = figures.columnDouble(4);
         row.best = figures.columnDouble(5);
+        readShifts(figures, 9, row);
         rows.push_back(row);
-        addBinnedTimes(practice.distribution, figures.columnBytes(6));
+        distribution.add(figures.columnBytes(6));
     }
+    practice.distribution = distribution.result();
     if (figures.failed()) {
         m_file.failed(figures.error());
         return {};
@@ -348,6 +363,12 @@ Practice Store::practice(const Selection &selection, const std::optional<Goal> &
         overview.last = QDateTime::fromMSecsSinceEpoch(last);
     }
     sortByDate(rows);
+    if (chart) {
+        practice.chartGrouping = chart(overview);
+        const qint64 offsetMs = overview.sessions > 0 ? qint64(overview.last.offsetFromUtc()) * 1000
+                                                      : qint64(QDateTime::currentDateTime().offsetFromUtc()) * 1000;
+        practice.chart = chartOf(rows, practice.chartGrouping, offsetMs);
+    }
     PracticeTally tally(goal);
     for (const Charted &row : rows) {
         Figures f;
@@ -463,6 +484,7 @@ QStringList Store::devices()
     if (!m_file.canRead())
         return list;
     QSqlQuery query(m_file.database());
+    // The inner DISTINCT walks the device index: one step per device rather than per session.
     if (!m_file.run(query, QStringLiteral("SELECT DISTINCT substr(serial, 1, %1) AS shown FROM (SELECT DISTINCT serial FROM sessions)"
                                           " ORDER BY shown").arg(kLongestText))) {
         m_file.failed(query.lastError());

@@ -802,12 +802,19 @@ void HistoryWindow::showSessions()
     // reads its rows as they are shown.
     const history::Selection picked = selection();
     m_period = picked.period;
-    const history::PracticeView view = history::viewOf(m_store, picked);
+    // The charts' points read with the rest; a point per session, or per day, week ... when there
+    // are more sessions than a chart can show apart. The second driver's on the same grouping.
+    const history::PracticeView view =
+        history::viewOf(m_store, picked, history::Reading::Practice, [](const history::Overview &overview) {
+            return history::groupingFor(overview.sessions, overview.first, overview.last);
+        });
     std::optional<history::PracticeView> compared;
     if (const std::optional<QString> other = comparedDriver()) {
         history::Selection second = picked;
         second.driver = other;
-        compared = history::viewOf(m_store, second);
+        const history::Grouping grouping = view.practice.chartGrouping;
+        compared = history::viewOf(m_store, second, history::Reading::Practice,
+                                   [grouping](const history::Overview &) { return grouping; });
     }
     const history::Overview &overview = view.practice.overview; // every kind: the table's
     const bool backwards = picked.period.since.isValid() && picked.period.until.isValid()
@@ -837,8 +844,7 @@ void HistoryWindow::showSessions()
         Sessions->selectionModel()->setCurrentIndex(SessionRows->index(rows - 1, 0), QItemSelectionModel::NoUpdate);
 }
 
-// The charts, all on the same dates: a point per session, or per day, week ... when there are
-// more sessions than a chart can show apart.
+// The charts, all on the same dates, the two drivers' together.
 void HistoryWindow::showCharts(const history::PracticeView &view, const std::optional<history::PracticeView> &compared)
 {
     // Both drivers' sessions on the same dates, grouped alike.
@@ -853,10 +859,9 @@ void HistoryWindow::showCharts(const history::PracticeView &view, const std::opt
         overview.runs += other.runs;
     }
     const std::optional<history::Goal> &goal = view.goal;
-    const history::Grouping grouping = history::groupingFor(overview.sessions, overview.first, overview.last);
-    const QDateTime local = overview.last.isValid() ? overview.last : QDateTime::currentDateTime();
-    const history::Plot plot = m_store.plot(view.selection, grouping, local);
-    const history::Plot comparedPlot = compared ? m_store.plot(compared->selection, grouping, local) : history::Plot{};
+    const history::Grouping grouping = view.practice.chartGrouping;
+    const history::Plot plot = view.practice.chart.value_or(history::Plot{});
+    const history::Plot comparedPlot = compared ? compared->practice.chart.value_or(history::Plot{}) : history::Plot{};
     const QList<QPointF> moving = history::movingAverage(plot.average);
     MovingAverageSeries->replace(moving);
     ComparedAverageSeries->replace(comparedPlot.average);

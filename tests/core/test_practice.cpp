@@ -178,6 +178,14 @@ private slots:
         QCOMPARE(store.plot(may4to5, history::Grouping::Session).average.size(), 2);
         const history::Practice p = store.practice(may4to5, std::nullopt);
         QCOMPARE(std::tuple(p.overview.sessions, p.distribution.runs, p.bests.average->session.id), std::tuple(qint64(2), 4, qint64(4)));
+        // The chart read with the practice is the chart's own query's.
+        for (const history::Grouping grouping : {history::Grouping::Session, history::Grouping::Week}) {
+            const history::Practice charted = store.practice(may4to5, std::nullopt, [grouping](const history::Overview &) { return grouping; });
+            QVERIFY(charted.chart);
+            const history::Plot own = store.plot(may4to5, grouping, charted.overview.last);
+            QCOMPARE(std::tuple(charted.chart->average, charted.chart->spread, charted.chart->best, charted.chart->redRate),
+                     std::tuple(own.average, own.spread, own.best, own.redRate));
+        }
         history::Selection from6 = may4to5;
         from6.period = {QDate(2024, 5, 6), QDate()};
         QCOMPARE(store.sessionIds(from6), std::vector<qint64>{6});
