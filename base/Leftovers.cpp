@@ -35,20 +35,31 @@ const QRegularExpression &asideName()
     return pattern;
 }
 
+// The old files that stay kept aside after the sets' journals are played: every one a journal
+// still names (its set held by a write in another process, or not all put back), or all of them
+// when a journal could not be read.
+struct KeptAside {
+    QSet<QString> named;
+    bool all = false;
+};
+
 // Puts back the old files of a set whose journal a crash left, unless a write in another process
-// still holds it; the old files it names are then added to `busy`.
-void recoverSet(const QDir &dir, const QString &name, QSet<QString> &busy)
+// still holds it. A journal stays until its set is whole again, and so do the old files it names.
+void recoverSet(const QDir &dir, const QString &name, KeptAside &kept)
 {
     const QString path = dir.filePath(name);
     const int fd = sys::open(path, sys::kRead);
-    if (fd < 0)
+    if (fd < 0) {
+        kept.all = true;
         return;
+    }
     const bool ours = sys::lock(fd);
     QByteArray text;
     try {
         text = readFile(path, 64 * 1024);
     } catch (const FileError &) {
         sys::close(fd);
+        kept.all = true;
         return;
     }
     std::vector<SetEntry> entries;
@@ -65,12 +76,15 @@ void recoverSet(const QDir &dir, const QString &name, QSet<QString> &busy)
         }
         entries.push_back({dir.filePath(target), aside.isEmpty() ? QString() : dir.filePath(aside)});
     }
-    if (!ours) {
-        for (const SetEntry &entry : entries)
-            busy.insert(entry.aside);
-    } else if (rollBack(entries)) {
+    if (ours && rollBack(entries)) {
         sys::remove(path);
         sys::flushFolder(dir.path());
+    } else {
+        // Still held, or a file could not be put back (the next start tries again): every old
+        // file the journal names is the only copy of its file.
+        for (const SetEntry &entry : entries)
+            if (!entry.aside.isEmpty())
+                kept.named.insert(entry.aside);
     }
     sys::close(fd);
 }
@@ -159,18 +173,20 @@ void removeLeftovers(const QString &folder)
 {
     const QDir dir(folder);
     // Sets first: their journals name the old files to put back.
-    QSet<QString> busy;
+    KeptAside kept;
     for (const FolderEntry &entry : listFolder(folder, u".journal")) {
         if (journalName().match(entry.name).hasMatch())
-            recoverSet(dir, entry.name, busy);
+            recoverSet(dir, entry.name, kept);
     }
     for (const FolderEntry &entry : listFolder(folder, u".tmp")) {
         if (leftoverName().match(entry.name).hasMatch())
             sys::removeLeftover(dir.filePath(entry.name));
     }
     // Old files a set left behind after it was placed (its journal gone).
+    if (kept.all)
+        return;
     for (const FolderEntry &entry : listFolder(folder, u".old")) {
-        if (asideName().match(entry.name).hasMatch() && !busy.contains(dir.filePath(entry.name)))
+        if (asideName().match(entry.name).hasMatch() && !kept.named.contains(dir.filePath(entry.name)))
             sys::remove(dir.filePath(entry.name));
     }
 }

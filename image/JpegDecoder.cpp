@@ -51,7 +51,7 @@ constexpr qint64 kArithmeticBlockBytes = 8192;
 struct Errors : jpeg_error_mgr {
     std::jmp_buf jump;
     // Why the decoder stopped a file that libjpeg itself would go on reading.
-    enum class Refusal { None, TooManyScans, TooMuchData } refusal = Refusal::None;
+    enum class Refusal { None, TooManyScans, TooManyPasses, TooMuchData } refusal = Refusal::None;
 };
 
 [[noreturn]] void refuse(j_decompress_ptr info, Errors::Refusal why)
@@ -197,10 +197,11 @@ private:
     qint64 m_at = 0;
 };
 
-// True when the scans ahead of the first, counted by their markers without decoding them, are
-// more than a picture needs: more than kMaxScans, or going over its blocks more than kMaxPasses
-// times. The input is left where it was; the next read sets its limits again.
-bool tooManyScans(jpeg_decompress_struct &info, Source &source)
+// Whether the scans ahead of the first, counted by their markers without decoding them, are more
+// than a picture needs: more than kMaxScans (TooManyScans), or going over its blocks more than
+// kMaxPasses times (TooManyPasses). The input is left where it was; the next read sets its limits
+// again.
+Errors::Refusal countScans(jpeg_decompress_struct &info, Source &source)
 {
     const auto blocksOf = [&info](int id) {
         for (int c = 0; c < info.num_components; ++c) {
@@ -224,10 +225,10 @@ bool tooManyScans(jpeg_decompress_struct &info, Source &source)
     input.limitGap(std::numeric_limits<qint64>::max());
     input.seek(resume - qint64(source.bytes_in_buffer)); // where libjpeg stands
     Walk walk(input);
-    bool tooMany = false;
+    Errors::Refusal tooMany = Errors::Refusal::None;
     // Entropy-coded data holds 0xFF only before 0x00 or a restart marker; any other marker ends
     // the scan, and the marker segments between scans are skipped by their lengths.
-    while (!tooMany && walk.toFF(kLongestStretch)) {
+    while (tooMany == Errors::Refusal::None && walk.toFF(kLongestStretch)) {
         walk.next(); // the 0xFF
         int marker = walk.next();
         while (marker == 0xFF)
@@ -246,7 +247,10 @@ bool tooManyScans(jpeg_decompress_struct &info, Source &source)
                 visits += blocksOf(walk.next());
                 walk.next();
             }
-            tooMany = ++scans > kMaxScans || visits > kMaxPasses * picture;
+            if (++scans > kMaxScans)
+                tooMany = Errors::Refusal::TooManyScans;
+            else if (visits > kMaxPasses * picture)
+                tooMany = Errors::Refusal::TooManyPasses;
         }
         walk.skip(length);
     }
@@ -346,7 +350,9 @@ QString errorText(Decoder &d)
 {
     switch (d.errors.refusal) {
     case Errors::Refusal::TooManyScans:
-        return QStringLiteral("Unable to read image data: the JPEG has too many scans");
+        return QStringLiteral("Unable to read image data: the JPEG has more than %1 scans").arg(kMaxScans);
+    case Errors::Refusal::TooManyPasses:
+        return QStringLiteral("Unable to read image data: the JPEG's scans go over its picture more than %1 times").arg(kMaxPasses);
     case Errors::Refusal::TooMuchData:
         return QStringLiteral("Unable to read image data: the JPEG holds far more data than its picture can need");
     case Errors::Refusal::None:
@@ -391,10 +397,12 @@ LoadedPicture decode(Decoder &d)
         return loaded;
     // A file of many scans is held whole as coefficients first, set up before any scan is
     // read: its scans are counted before that.
-    if (jpeg_has_multiple_scans(&d.info) && tooManyScans(d.info, d.source)) {
-        d.errors.refusal = Errors::Refusal::TooManyScans;
-        loaded.error = errorText(d);
-        return loaded;
+    if (jpeg_has_multiple_scans(&d.info)) {
+        d.errors.refusal = countScans(d.info, d.source);
+        if (d.errors.refusal != Errors::Refusal::None) {
+            loaded.error = errorText(d);
+            return loaded;
+        }
     }
     QImage out = sampling.blank();
     if (readRows(d, sampling, out))

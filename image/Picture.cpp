@@ -71,15 +71,14 @@ Fit fit(int width, int height)
         return {{width, height}, 1.0};
     // Kept in double precision on purpose: 1000 / 480 rounds up, so 500 / temp falls just short
     // of 240 and truncates to 239, as the device's own tools size such pictures.
+    // The height is compared before it is made a whole number: a picture far taller than wide
+    // (1 x 201326592) would give one no int holds.
     double temp = double(width) / kMaxWidth;
-    int fittedHeight = int(double(height) / temp);
-    int fittedWidth = kMaxWidth;
-    if (fittedHeight > kMaxHeight) {
-        temp = double(height) / kMaxHeight;
-        fittedHeight = kMaxHeight;
-        fittedWidth = int(double(width) / temp);
-    }
-    return {{fittedWidth, fittedHeight}, temp};
+    const double shrunkHeight = double(height) / temp;
+    if (shrunkHeight < kMaxHeight + 1)
+        return {{kMaxWidth, int(shrunkHeight)}, temp};
+    temp = double(height) / kMaxHeight;
+    return {{int(double(width) / temp), kMaxHeight}, temp};
 }
 
 QString refusal(qint64 width, qint64 height)

@@ -988,6 +988,26 @@ private slots:
                                        "accepted is 201,326,592 pixels (16384 x 12288)\n").arg(bomb));
         QVERIFY(QDir(untouched.path()).isEmpty());
 
+        // A drawing's text draws in the tool itself, which has no windowing system of its own.
+        const QString text = dir.filePath(QStringLiteral("go.svg"));
+        QFile textFile(text);
+        QVERIFY(textFile.open(QIODevice::WriteOnly));
+        textFile.write(svgText());
+        textFile.close();
+        QProcess tool;
+        tool.start(QStringLiteral(VANTRELOCK_TOOL), {QStringLiteral("image"), QStringLiteral("fit"), text,
+                                                     QStringLiteral("-o"), untouched.path()});
+        QVERIFY(tool.waitForFinished(30000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.readAllStandardError(), QByteArray("Fitted to 200 x 100 pixels.\n"));
+        QCOMPARE(tool.exitCode(), kExitOk);
+        const QImage drawn(QDir(untouched.path()).filePath(QStringLiteral("test.bmp")));
+        int white = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                white += qGray(drawn.pixel(x, y)) > 200;
+        QVERIFY2(white > 200, "the text is drawn");
+
         SimFixture sim;
         const std::shared_ptr<sim::PictureStore> store = sim::installImageCommands(sim.device());
         r = run({QStringLiteral("image"), QStringLiteral("send"), picture});

@@ -93,10 +93,20 @@ private slots:
 
         const QString wide = testHome() + QStringLiteral("/wide.png");
         QVERIFY(filled(1000, 500, Qt::green).save(wide, "PNG"));
+        // A drawing that would take minutes is under way when the cursor moves on: it is dropped
+        // at once, and the picture now under the cursor shows.
+        const QString dashed = testHome() + QStringLiteral("/dashed.svg");
+        {
+            QFile file(dashed);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(svgDashedCurves(3000));
+        }
+        emit Form1->image->openPictureDialog().currentChanged(dashed);
+        QCOMPARE(text->text(), QStringLiteral("Preparing..."));
         emit Form1->image->openPictureDialog().currentChanged(wide);
+        QTRY_COMPARE(text->text(), QStringLiteral("480 × 239"));
         QCOMPARE(image->picture().size(), QSize(480, 239));
         QCOMPARE(image->picture().pixel(10, 10), qRgb(0, 255, 0));
-        QCOMPARE(text->text(), QStringLiteral("480 × 239"));
 
         const QString notes = testHome() + QStringLiteral("/notes.png");
         QFile file(notes);
@@ -104,6 +114,7 @@ private slots:
         file.write("no picture");
         file.close();
         emit Form1->image->openPictureDialog().currentChanged(notes);
+        QTRY_VERIFY(text->text() != QStringLiteral("Preparing..."));
         QVERIFY(image->picture().isNull());
         QVERIFY(!text->text().isEmpty());
 
@@ -279,6 +290,27 @@ private slots:
         QCOMPARE(prompts->shown[0].text, QStringLiteral("Image Too Large: 100000 x 100000 pixels; the largest accepted is 201,326,592 pixels (16384 x 12288)"));
         QCOMPARE(QImage(workingBitmap()).size(), QSize(40, 20));
         QCOMPARE(Form1->image->Image1->picture().size(), QSize(40, 20));
+        QCOMPARE(Form1->image->ImageStatus->text(), QStringLiteral("Ready to Send"));
+    }
+
+    // Load decodes in the picture helper: a drawing's text is drawn.
+    void drawingWithTextLoads()
+    {
+        const QString path = testHome() + QStringLiteral("/go.svg");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(svgText());
+        file.close();
+        prompts->files.push_back(path);
+        Form1->image->Button3Click();
+        QCOMPARE(prompts->texts(), QStringList());
+        const QImage shown = Form1->image->Image1->picture();
+        QCOMPARE(shown.size(), QSize(200, 100));
+        int white = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                white += qGray(shown.pixel(x, y)) > 200;
+        QVERIFY2(white > 200, "the text is drawn");
         QCOMPARE(Form1->image->ImageStatus->text(), QStringLiteral("Ready to Send"));
     }
 

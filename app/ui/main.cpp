@@ -17,6 +17,10 @@ int main(int argc, char *argv[])
         std::fputs(versionText(QStringLiteral("vantrelock-mirelon")).toLocal8Bit().constData(), stdout);
         return 0;
     }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(report::programHelp().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     files::failWritesPastSizeLimit();
     const bool reporting = report::reportRequested(argc, argv);
     QApplication app(argc, argv);

@@ -6,6 +6,7 @@
 #include "device/Connection.h"
 #include "device/ui/ConnectGroup.h"
 #include "image/Picture.h"
+#include "image/PictureHelper.h"
 #include "image/Upload.h"
 #include "image/ui/PicturePreview.h"
 #include "widgets/Busy.h"
@@ -169,7 +170,8 @@ void ImageGroup::Button3Click()
         showStatus(ImageStatus, kSelectImage);
         return;
     }
-    const picture::LoadedPicture loaded = picture::loadWorkingPicture(chosen);
+    // The picture is decoded by the helper, within its limits; the windows stay painted meanwhile.
+    const picture::LoadedPicture loaded = picture::loadPicture(chosen, {}, [] { keepWindowsPainted(); });
     if (loaded.working.isNull()) {
         showError(window(), loaded.error);
         return;

@@ -1,6 +1,7 @@
 #include "image/ui/PicturePreview.h"
 
 #include "image/Picture.h"
+#include "image/PictureHelper.h"
 #include "widgets/ImageView.h"
 
 #include <QAbstractItemView>
@@ -65,8 +66,19 @@ QWidget *addPicturePreview(QFileDialog &dialog)
             if (completer->popup() && completer->popup()->isVisible())
                 completer->popup()->hide();
     });
+    // The picture is decoded by the helper while the dialog goes on; moving to another file drops
+    // the one under way.
+    auto *load = new picture::PictureLoad(box);
+    load->setObjectName(QStringLiteral("PicturePreviewLoad"));
+    QObject::connect(load, &picture::PictureLoad::finished, box, [image, text](const picture::LoadedPicture &loaded) {
+        image->setPicture(loaded.working);
+        text->setText(loaded.working.isNull()
+                          ? loaded.error
+                          : QStringLiteral("%1 × %2").arg(loaded.working.width()).arg(loaded.working.height()));
+    });
     QObject::connect(&dialog, &QFileDialog::currentChanged, box,
                      [box](const QString &path) { showPicturePreview(box, path); });
+    QObject::connect(&dialog, &QDialog::finished, load, &picture::PictureLoad::cancel);
     return box;
 }
 
@@ -74,16 +86,15 @@ void showPicturePreview(QWidget *box, const QString &path)
 {
     auto *image = box->findChild<ImageView *>(QStringLiteral("PicturePreviewImage"));
     auto *text = box->findChild<QLabel *>(QStringLiteral("PicturePreviewText"));
-    if (!image || !text)
+    auto *load = box->findChild<picture::PictureLoad *>(QStringLiteral("PicturePreviewLoad"));
+    if (!image || !text || !load)
         return;
+    load->cancel();
+    image->setPicture({});
     if (path.isEmpty() || QFileInfo(path).isDir()) {
-        image->setPicture({});
         text->clear();
         return;
     }
-    const picture::LoadedPicture loaded = picture::loadWorkingPicture(path);
-    image->setPicture(loaded.working);
-    text->setText(loaded.working.isNull()
-                      ? loaded.error
-                      : QStringLiteral("%1 × %2").arg(loaded.working.width()).arg(loaded.working.height()));
+    text->setText(QStringLiteral("Preparing..."));
+    load->start(path);
 }

@@ -114,6 +114,44 @@ std::vector<history::Session> knownSessions()
 
 } // namespace
 
+namespace {
+
+// Each way the program is started, one line each, after "Usage: ".
+const char *const kReportForms[] = {
+    "vantrelock-mirelon --report RUN.txt -o FILE.pdf|.png [--force]",
+    "vantrelock-mirelon --history-report [--device SERIAL] [--driver NAME [--compare NAME]] [--since DATE]"
+    " [--until DATE] [--rallycross] -o FILE.pdf|.png [--force]",
+};
+
+QString usageOf(const QStringList &forms)
+{
+    QString text;
+    for (const QString &form : forms)
+        text += (text.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       ")) + form + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+QString reportUsage()
+{
+    return usageOf({QLatin1String(kReportForms[0]), QLatin1String(kReportForms[1])});
+}
+
+QString programHelp()
+{
+    return usageOf({QStringLiteral("vantrelock-mirelon"), QStringLiteral("vantrelock-mirelon --version"),
+                    QStringLiteral("vantrelock-mirelon --help"), QLatin1String(kReportForms[0]),
+                    QLatin1String(kReportForms[1])})
+        + QStringLiteral("\n"
+                         "Without arguments, opens the Vantrelock Mirelon window: the practice tree's run files,\n"
+                         "their charts and CSV export, the display picture, the settings and the practice history.\n"
+                         "--report writes one run file's report, --history-report the practice history's, as PDF\n"
+                         "or PNG by the output's name, without a window; --force replaces an existing file.\n"
+                         "DATE is YYYY-MM-DD. The command-line tool is vantrelock (see vantrelock --help).\n"
+                         "Exit status: 0 done, 1 a failure, 2 a usage error.\n");
+}
+
 bool reportRequested(int argc, char **argv)
 {
     bool asked = false;
@@ -137,9 +175,7 @@ int runReportCommand(const QStringList &arguments)
         options = parse(arguments);
     } catch (const UsageError &e) {
         fail(e.message);
-        err << "Usage: vantrelock-mirelon --report RUN.txt -o FILE.pdf|.png [--force]" << Qt::endl
-            << "       vantrelock-mirelon --history-report [--device SERIAL] [--driver NAME [--compare NAME]]"
-               " [--since DATE] [--until DATE] [--rallycross] -o FILE.pdf|.png [--force]" << Qt::endl;
+        err << reportUsage();
         return kExitUsage;
     }
 

@@ -136,6 +136,30 @@ private slots:
         QCOMPARE(names(), kept);
     }
 
+    // A set cut short whose old file cannot be put back at the next start (user.raw is a folder
+    // by then) keeps its journal and every old file the journal names, not only the busy ones;
+    // once the way is clear, the next start puts the whole old set back.
+    void failedRollBackKeepsTheOldFiles()
+    {
+        const QString rawAside = QStringLiteral(".user.raw.mirelon-Aaaaa1.old");
+        const QString journal = QStringLiteral(".mirelon-set-Jjjjj3.journal");
+        QVERIFY(put(rawAside, "old raw"));
+        QVERIFY(put(QStringLiteral(".test.bmp.mirelon-Bbbbb2.old"), "old bmp"));
+        QVERIFY(put(QStringLiteral("test.bmp"), "new bmp"));
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("user.raw/in-the-way")));
+        QVERIFY(put(journal, "user.raw\t.user.raw.mirelon-Aaaaa1.old\ntest.bmp\t.test.bmp.mirelon-Bbbbb2.old\n"));
+        files::removeLeftovers(dir->path());
+        QCOMPARE(bytes(rawAside), QByteArray("old raw"));
+        QVERIFY(QFile::exists(path(journal)));
+        QCOMPARE(bytes(QStringLiteral("test.bmp")), QByteArray("old bmp"));
+
+        QVERIFY(QDir(path(QStringLiteral("user.raw"))).removeRecursively());
+        files::removeLeftovers(dir->path());
+        QCOMPARE(names(), QStringList({QStringLiteral("test.bmp"), QStringLiteral("user.raw")}));
+        QCOMPARE(bytes(QStringLiteral("user.raw")), QByteArray("old raw"));
+        QCOMPARE(bytes(QStringLiteral("test.bmp")), QByteArray("old bmp"));
+    }
+
     // A folder read straight: the file list's names and the stamps that tell a changed file,
     // the same as Qt's own look at each file gives.
     void folderListingAndStamps()

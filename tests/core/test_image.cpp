@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("1000x500 truncates") << QSize(1000, 500) << QSize(480, 239);
         QTest::newRow("2000x1000 truncates") << QSize(2000, 1000) << QSize(480, 239);
         QTest::newRow("flat to nothing") << QSize(1000, 1) << QSize(480, 0);
+        QTest::newRow("too tall for an int once shrunk") << QSize(1, 201326592) << QSize(0, 272);
         QTest::newRow("narrow to nothing") << QSize(1, 300) << QSize(0, 272);
     }
     void fitting()

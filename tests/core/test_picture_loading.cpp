@@ -229,6 +229,10 @@ private slots:
     void repeatedScansAreRefused_data()
     {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");
+        // A repeated last scan covers one component: the passes over the picture are too many
+        // before the scans are.
+        const QString scans = QStringLiteral("Unable to read image data: the JPEG's scans go over its picture more than 20 times");
         JpegOptions o;
         o.progressive = true;
         QByteArray huge = jpegRepeatingLastScan(jpegFile(noisyPicture(16, 16), o), 3000);
@@ -236,19 +240,21 @@ private slots:
         QVERIFY(sof > 0);
         qToBigEndian<quint16>(12288, huge.data() + sof + 5);
         qToBigEndian<quint16>(16384, huge.data() + sof + 7);
-        QTest::newRow("3000 scans of 16384 x 12288") << huge;
-        QTest::newRow("101 scans") << jpegRepeatingLastScan(jpegFile(noisyPicture(64, 48), o), 101);
+        QTest::newRow("3000 scans of 16384 x 12288") << huge << scans;
+        QTest::newRow("101 scans") << jpegRepeatingLastScan(jpegFile(noisyPicture(64, 48), o), 101) << scans;
         o.sampling = {{1, 1}, {1, 1}, {1, 1}};
         QTest::newRow("scans going over the picture 21 times")
-            << jpegRepeatingLastScan(jpegFile(noisyPicture(64, 48), o), 10 + 50); // each a third of it
+            << jpegRepeatingLastScan(jpegFile(noisyPicture(64, 48), o), 10 + 50) // each a third of it
+            << QStringLiteral("Unable to read image data: the JPEG's scans go over its picture more than 20 times");
     }
     void repeatedScansAreRefused()
     {
         QFETCH(QByteArray, file);
+        QFETCH(QString, error);
         QVERIFY(file.size() > 1000);
         const picture::LoadedPicture loaded = picture::loadWorkingPicture(save(QStringLiteral("scans.jpg"), file));
         QVERIFY(loaded.working.isNull());
-        QCOMPARE(loaded.error, QStringLiteral("Unable to read image data: the JPEG has too many scans"));
+        QCOMPARE(loaded.error, error);
     }
 
     // Files that cost far more to decode than their size suggests are fitted at the cost of
@@ -262,7 +268,7 @@ private slots:
         QTest::addColumn<qint64>("size");     // the file made this long (sparse), or 0
         QTest::addColumn<QString>("outcome"); // the error's start, or the fitted size
         const qint64 tenGB = qint64(10) << 30;
-        const QString tooManyScans = QStringLiteral("Unable to read image data: the JPEG has too many scans");
+        const QString tooManyScans = QStringLiteral("Unable to read image data: the JPEG's scans go over its picture more than 20 times");
         const QString drawingTooLarge = QStringLiteral("Image Too Large: the drawing holds more than 1 MB of text");
         QTest::newRow("svgz inflating to 64 MB") << "a.svgz" << svgzInflatingTo(64 << 20) << qint64(0) << drawingTooLarge;
         QTest::newRow("svg over 1 MB") << "a.svg" << svgCircles(100, 100, 20000) << qint64(0) << drawingTooLarge;
@@ -283,7 +289,7 @@ private slots:
                                                    << qint64(0) << tooManyScans;
         o.sampling = {{1, 1}, {1, 1}, {1, 1}};
         QTest::newRow("100 passes behind padding") << "a.jpg" << padded(jpegRepeatingLastScan(jpegFile(noisyPicture(64, 48), o), 10 + 90), 4000, 3000)
-                                                   << qint64(0) << tooManyScans;
+                                                   << qint64(0) << QStringLiteral("Unable to read image data: the JPEG's scans go over its picture more than 20 times");
 
         const QString tooLarge = QStringLiteral("Image Too Large: 16384 x 12288 pixels; the largest ");
         QTest::newRow("gif 16384 x 12288") << "a.gif" << gifDeclaring(16384, 12288) << qint64(0) << tooLarge;

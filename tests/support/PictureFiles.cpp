@@ -448,6 +448,23 @@ QByteArray svgCircles(int width, int height, int shapes)
     return out + "</svg>\n";
 }
 
+QByteArray svgDashedCurves(int curves)
+{
+    QByteArray path = "M 10 10";
+    for (int i = 0; i < curves; ++i)
+        path += QStringLiteral(" C %1 %2 %3 %4 %5 %6").arg(20 + i % 400).arg(400 - i % 300).arg(380 - i % 350)
+                    .arg(30 + i % 200).arg(200 + i % 190).arg(150 + i % 110).toUtf8();
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"480\" height=\"272\">\n<path d=\"" + path
+        + "\" fill=\"none\" stroke=\"black\" stroke-width=\"300\" stroke-dasharray=\"1,1\"/>\n</svg>\n";
+}
+
+QByteArray svgText()
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+           "<rect width=\"200\" height=\"100\" fill=\"black\"/>"
+           "<text x=\"10\" y=\"70\" font-size=\"60\" fill=\"white\">Go!</text></svg>\n";
+}
+
 QByteArray jpegPaddedAfterSecondScan(const QByteArray &jpeg, qint64 padding)
 {
     qsizetype third = -1;

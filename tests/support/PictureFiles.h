@@ -50,6 +50,11 @@ QByteArray gifDeclaring(quint16 width, quint16 height);
 QByteArray svgzInflatingTo(qint64 bytes);
 // An SVG declaring width x height, drawn with `shapes` translucent circles each covering it.
 QByteArray svgCircles(int width, int height, int shapes);
+// An SVG of one path of `curves` cubic curves, stroked 300 wide and dashed every unit: each
+// dash is stroked apart, so a few kilobytes take minutes and gigabytes to draw.
+QByteArray svgDashedCurves(int curves);
+// An SVG of 200 x 100 whose only content is a line of text (white on black).
+QByteArray svgText();
 // The JPEG with `padding` bytes of comment segments between its second and third scans.
 QByteArray jpegPaddedAfterSecondScan(const QByteArray &jpeg, qint64 padding);
 // Headers of uncompressed 24-bit pictures declaring width x height, their pixel data not there:

@@ -5,6 +5,7 @@
 #include "base/Files.h"
 #include "base/WorkingFolders.h"
 #include "image/Picture.h"
+#include "image/PictureHelper.h"
 #include "image/Upload.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ std::optional<FittedPicture> fitPicture(Context &c, const QString &path)
 {
     // A file that cannot be opened is named with what is wrong with it, as every file here.
     files::readFile(path, 0);
-    const picture::LoadedPicture loaded = picture::loadWorkingPicture(path);
+    const picture::LoadedPicture loaded = picture::loadPicture(path);
     if (loaded.working.isNull()) {
         c.fail(QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), loaded.error));
         return std::nullopt;
