@@ -32,7 +32,15 @@
 // the program's own malloc stands before the library's for every library of the process.
 bool refusedAllocation = false;
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__)
+#define MIRELON_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIRELON_SANITIZED 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(MIRELON_SANITIZED)
 extern "C" {
 void *__libc_malloc(size_t size);
 void *__libc_calloc(size_t count, size_t size);
@@ -130,6 +138,8 @@ int main(int argc, char *argv[])
 #endif
     const QByteArray reply = picture::helperReply(loaded);
     if (std::fwrite(reply.constData(), 1, size_t(reply.size()), stdout) != size_t(reply.size()) || std::fflush(stdout) != 0)
-        return EXIT_FAILURE;
-    return loaded.working.isNull() ? picture::kHelperRefused : 0;
+        std::_Exit(EXIT_FAILURE);
+    // Nothing is left to tidy for anyone: whatever a decoder kept is the system's to take back
+    // (and a leak check's verdict on Qt's insides must not become this picture's).
+    std::_Exit(loaded.working.isNull() ? picture::kHelperRefused : 0);
 }
