@@ -18,6 +18,7 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <utility>
 
 #include <sqlite3.h>
 
@@ -85,6 +86,8 @@ void SqliteFile::open()
     case Outcome::Ready:
         m_readable = m_writable = true;
         m_waiting = false;
+        if (std::exchange(m_toldHeld, false)) // the lock has passed
+            m_problem.clear();
         break;
     case Outcome::Locked:
         // Tried again at the next recording; said only if it is still held then.
@@ -131,8 +134,8 @@ void SqliteFile::openIfWaiting()
         return;
     m_opening = Opening::Full;
     open();
-    if (m_waiting)
-        turnOff(QStringLiteral("the history file %1 is locked by another program").arg(shown(m_path)));
+    if (m_waiting) // still held: tried again at the next write
+        held(QStringLiteral("the history file %1 is locked by another program").arg(shown(m_path)));
 }
 
 SqliteFile::~SqliteFile()
@@ -152,7 +155,7 @@ void SqliteFile::turnOff(const QString &why)
 {
     m_writable = false;
     m_waiting = false;
-    if (m_problem.isEmpty())
+    if (m_problem.isEmpty() || m_toldHeld) // a lock's is no longer the cause
         m_problem = why;
     if (m_toldOff)
         return;
@@ -162,8 +165,23 @@ void SqliteFile::turnOff(const QString &why)
                      .arg(why));
 }
 
+void SqliteFile::held(const QString &why)
+{
+    // Not off: the lock passes, and the next write waits for it again.
+    m_problem = why;
+    if (m_toldHeld)
+        return;
+    m_toldHeld = true;
+    if (m_notice)
+        m_notice(QStringLiteral("The practice history was not written: %1. It is tried again at the next change.").arg(why));
+}
+
 void SqliteFile::failed(const QSqlError &error)
 {
+    if ((codeOf(error) == Busy || codeOf(error) == Locked) && m_writable) {
+        held(QStringLiteral("the history file %1 %2").arg(shown(m_path), describe(error)));
+        return;
+    }
     if (isDamage(error))
         m_readable = false; // set aside at the next start
     turnOff(QStringLiteral("the history file %1 %2").arg(shown(m_path), describe(error)));
@@ -226,6 +244,33 @@ void SqliteFile::rollback()
 {
     QSqlQuery query(database());
     run(query, QStringLiteral("ROLLBACK"));
+}
+
+bool SqliteFile::write(const std::function<bool()> &statements)
+{
+    openIfWaiting();
+    if (!m_writable)
+        return false;
+    QSqlQuery query(database());
+    if (!run(query, QStringLiteral("BEGIN IMMEDIATE"))) {
+        failed(query.lastError());
+        return false;
+    }
+    if (statements()) {
+        if (run(query, QStringLiteral("COMMIT"))) {
+            // A lock met before has passed: the next one is told again.
+            if (m_writable) {
+                m_problem.clear();
+                m_toldHeld = false;
+            }
+            return true;
+        }
+        failed(query.lastError());
+    }
+    // A COMMIT that failed leaves the transaction open, holding SQLite's lock for every other
+    // reader and writer until it ends.
+    rollback();
+    return false;
 }
 
 SqliteFile::Outcome SqliteFile::openFile(bool readOnly)

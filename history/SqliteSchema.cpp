@@ -137,7 +137,8 @@ SqliteFile::Outcome SqliteFile::prepare()
                                                  : QStringLiteral("could not be written: a disk error, or the size limit for files");
             return Outcome::Unwritable;
         }
-        if ((codeOf(error) == Busy || codeOf(error) == Locked) && m_opening == Opening::AtStart)
+        // At start, for an import, or tried again since: waiting for the next write, not off.
+        if ((codeOf(error) == Busy || codeOf(error) == Locked) && (m_opening != Opening::Full || m_waiting))
             return Outcome::Locked;
         failed(error);
         return Outcome::Off;
@@ -207,7 +208,7 @@ SqliteFile::Outcome SqliteFile::prepare()
     }
     // A store of this version is left as it was.
     if (!run(query, version < kSchemaVersion ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")))
-        return classify();
+        return undo(); // a COMMIT that failed keeps its lock until rolled back
     return Outcome::Ready;
 }
 

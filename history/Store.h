@@ -33,6 +33,7 @@ public:
     bool canRead() const override { return m_file.canRead(); }
     bool canRecord() const override { return m_file.canWrite(); }
     QString problem() const override { return m_file.problem(); }
+    bool held() const override { return m_file.held(); }
     // Where a damaged store was moved at opening; empty when none was.
     const QString &setAsidePath() const { return m_file.setAsidePath(); }
     // Opened AtStart while another program held it locked: not open yet; the next recording

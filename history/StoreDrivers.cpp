@@ -82,44 +82,41 @@ std::optional<Driver> Store::driver(const QString &name)
 
 bool Store::assign(const std::vector<qint64> &ids, const QString &driver)
 {
-    if (!m_file.canWrite() || !m_file.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    const auto rollback = [this] {
-        m_file.rollback();
-        return false;
-    };
-    if (!driver.isEmpty() && !makeDriver(driver))
-        return rollback();
-    QSqlQuery update(m_file.database());
-    update.prepare(QStringLiteral("UPDATE sessions SET driver = (SELECT id FROM drivers WHERE folded = ?) WHERE id = ?"));
-    for (const qint64 id : ids) {
-        update.addBindValue(driver.isEmpty() ? QVariant() : QVariant(driverKey(driver)));
-        update.addBindValue(id);
-        if (!m_file.run(update)) {
-            m_file.failed(update.lastError());
-            return rollback();
+    return m_file.write([&] {
+        if (!driver.isEmpty() && !makeDriver(driver))
+            return false;
+        QSqlQuery update(m_file.database());
+        update.prepare(QStringLiteral("UPDATE sessions SET driver = (SELECT id FROM drivers WHERE folded = ?) WHERE id = ?"));
+        for (const qint64 id : ids) {
+            update.addBindValue(driver.isEmpty() ? QVariant() : QVariant(driverKey(driver)));
+            update.addBindValue(id);
+            if (!m_file.run(update)) {
+                m_file.failed(update.lastError());
+                return false;
+            }
         }
-    }
-    return m_file.exec(QStringLiteral("COMMIT")) || rollback();
+        return true;
+    });
 }
 
 bool Store::setGoal(const QString &driver, const std::optional<Goal> &goal)
 {
-    if (!m_file.canWrite() || driver.isEmpty() || !m_file.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (driver.isEmpty())
         return false;
-    QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ? WHERE folded = ?"));
-    query.addBindValue(goal ? QVariant(goal->average) : QVariant());
-    query.addBindValue(goal ? QVariant(goal->spread) : QVariant());
-    query.addBindValue(goal ? optional(goal->redLights) : QVariant());
-    query.addBindValue(driverKey(driver));
-    if (!makeDriver(driver) || !m_file.run(query)) {
-        if (query.lastError().isValid())
-            m_file.failed(query.lastError());
-        m_file.rollback();
+    return m_file.write([&] {
+        if (!makeDriver(driver))
+            return false;
+        QSqlQuery query(m_file.database());
+        query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ? WHERE folded = ?"));
+        query.addBindValue(goal ? QVariant(goal->average) : QVariant());
+        query.addBindValue(goal ? QVariant(goal->spread) : QVariant());
+        query.addBindValue(goal ? optional(goal->redLights) : QVariant());
+        query.addBindValue(driverKey(driver));
+        if (m_file.run(query))
+            return true;
+        m_file.failed(query.lastError());
         return false;
-    }
-    return m_file.exec(QStringLiteral("COMMIT"));
+    });
 }
 
 std::optional<QString> Store::setting(const QString &name)
@@ -143,21 +140,21 @@ QString Store::downloadDriver()
 
 bool Store::setDownloadDriver(const QString &driver)
 {
-    if (!m_file.canWrite())
+    return m_file.write([&] {
+        QSqlQuery query(m_file.database());
+        if (driver.isEmpty()) {
+            query.prepare(QStringLiteral("DELETE FROM settings WHERE name = ?"));
+            query.addBindValue(kDownloadDriver);
+        } else {
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)"));
+            query.addBindValue(kDownloadDriver);
+            query.addBindValue(driver);
+        }
+        if (m_file.run(query))
+            return true;
+        m_file.failed(query.lastError());
         return false;
-    QSqlQuery query(m_file.database());
-    if (driver.isEmpty()) {
-        query.prepare(QStringLiteral("DELETE FROM settings WHERE name = ?"));
-        query.addBindValue(kDownloadDriver);
-    } else {
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)"));
-        query.addBindValue(kDownloadDriver);
-        query.addBindValue(driver);
-    }
-    if (m_file.run(query))
-        return true;
-    m_file.failed(query.lastError());
-    return false;
+    });
 }
 
 } // namespace history

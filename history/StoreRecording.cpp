@@ -191,40 +191,32 @@ Store::Recorded Store::recordOne(Statements &statements, const Arrival &arrival)
 std::vector<Store::Recorded> Store::record(const std::vector<Arrival> &arrivals)
 {
     std::vector<Recorded> recorded(arrivals.size(), Recorded::Off);
-    // Held locked at start: tried once more now, waiting as any recording does.
-    m_file.openIfWaiting();
-    if (!m_file.canWrite() || arrivals.empty() || !m_file.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (arrivals.empty())
         return recorded;
-    // The drivers the new sessions go to, made first (one download has one driver).
-    QString driver;
-    for (const Arrival &arrival : arrivals) {
-        if (!arrival.driver.isEmpty() && arrival.driver != driver) {
-            driver = arrival.driver;
-            if (!makeDriver(driver)) {
-                m_file.rollback();
-                return recorded;
+    const bool written = m_file.write([&] {
+        // The drivers the new sessions go to, made first (one download has one driver).
+        QString driver;
+        for (const Arrival &arrival : arrivals) {
+            if (!arrival.driver.isEmpty() && arrival.driver != driver) {
+                driver = arrival.driver;
+                if (!makeDriver(driver))
+                    return false;
             }
         }
-    }
-    {
-        Statements statements(m_file.handle());
+        Statements statements(m_file.handle()); // finalized before the transaction ends
         if (const SqlStatement *unprepared = statements.unprepared()) {
             m_file.failed(unprepared->error());
-            m_file.rollback();
-            return recorded;
+            return false;
         }
         for (size_t i = 0; i < arrivals.size(); ++i) {
             recorded[i] = recordOne(statements, arrivals[i]);
-            if (recorded[i] == Recorded::Off) {
-                m_file.rollback();
-                return std::vector<Recorded>(arrivals.size(), Recorded::Off);
-            }
+            if (recorded[i] == Recorded::Off)
+                return false;
         }
-    } // finalized before the transaction ends
-    if (!m_file.exec(QStringLiteral("COMMIT"))) {
-        m_file.rollback();
+        return true;
+    });
+    if (!written)
         return std::vector<Recorded>(arrivals.size(), Recorded::Off);
-    }
     return recorded;
 }
 

@@ -346,7 +346,6 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::addColumn<bool>("readable");
         QTest::newRow("read-only") << "read-only" << "is read-only (it is shown, but new run files are not added)" << true;
-        QTest::newRow("locked by another program") << "locked" << "is locked by another program" << true;
         // A disk that refuses the write (here the size limit for files, as a full disk does).
         QTest::newRow("past the size limit") << "size limit" << "could not be written: a disk error, or the size limit for "
                                                                 "files (it is shown, but new run files are not added)" << true;
@@ -364,7 +363,6 @@ private slots:
             QCOMPARE(store->record(arrival(dir->filePath(QStringLiteral("KEPT.txt")), kept, day(1))),
                      history::Store::Recorded::New);
         }
-        QSqlDatabase locker;
         if (fault == QLatin1String("read-only") && !setReadOnly(storePath(), true))
             QSKIP("this file system cannot make a file read-only for root");
         if (fault == QLatin1String("newer")) {
@@ -384,14 +382,6 @@ private slots:
         if (fault == QLatin1String("size limit"))
             limit.emplace(1);
         auto store = open();
-        if (fault == QLatin1String("locked")) {
-            // Opened first, then held by another program for longer than it waits.
-            QCOMPARE(notices, QStringList());
-            locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
-            locker.setDatabaseName(storePath());
-            QVERIFY(locker.open());
-            QVERIFY(QSqlQuery(locker).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        }
         const QByteArray bytes = session(2);
         const history::Arrival next = arrival(write(QStringLiteral("NEXT.txt"), bytes), bytes, day(2));
         QCOMPARE(store->record(next), history::Store::Recorded::Off);
@@ -402,10 +392,6 @@ private slots:
                                       .arg(QDir::toNativeSeparators(storePath()), why));
         QVERIFY(!store->canRecord());
         QCOMPARE(store->thisComputer().importFolder(dir->path()).added, 0);
-        if (locker.isOpen()) {
-            QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
-            locker.close();
-        }
         QCOMPARE(store->canRead(), readable);
         QCOMPARE(store->sessions().size(), size_t(readable ? 1 : 0));
         store.reset();
@@ -414,8 +400,62 @@ private slots:
             setReadOnly(storePath(), false);
         if (fault != QLatin1String("folder"))
             QCOMPARE(readAll(storePath()), before); // untouched
-        locker = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+
+    // Another program holding the file longer than a write waits for it: that write fails and
+    // says so, and lets go of every lock it took (a COMMIT that fails keeps SQLite's pending
+    // lock, which shuts out every reader until the transaction ends); the history stays on, and
+    // the next write once the other program is done goes through, whole.
+    void lockThatPassesIsWaitedOut_data()
+    {
+        QTest::addColumn<QString>("held");
+        // A read: the write's COMMIT fails. A write: its BEGIN does.
+        QTest::newRow("read during a goal") << "BEGIN; SELECT count(*) FROM sessions";
+        QTest::newRow("write during a Give") << "BEGIN EXCLUSIVE";
+    }
+    void lockThatPassesIsWaitedOut()
+    {
+        QFETCH(QString, held);
+        auto store = open();
+        const QByteArray first = session(1), second = session(2);
+        QCOMPARE(store->record(arrival(write(QStringLiteral("A.txt"), first), first, day(1))), history::Store::Recorded::New);
+        const qint64 id = store->sessions().front().id;
+        const QString lockSentence = QStringLiteral("the history file %1 is locked by another program").arg(QDir::toNativeSeparators(storePath()));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(storePath());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            for (const QString &statement : held.split(QStringLiteral("; ")))
+                QVERIFY(query.exec(statement));
+            while (query.next()) {
+            }
+            QVERIFY(!store->setGoal(QStringLiteral("Ann"), history::Goal{0.5, 0.05}));
+            QVERIFY(!store->assign({id}, QStringLiteral("Ann")));
+            QCOMPARE(store->problem(), lockSentence);
+            QVERIFY(store->canRecord());
+            QCOMPARE(notices, QStringList{QStringLiteral("The practice history was not written: %1. It is tried again at the "
+                                                         "next change.").arg(lockSentence)});
+            query.finish();
+            QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+        // Another program reads it at once: no lock was kept.
+        QCOMPARE(scalar(storePath(), QStringLiteral("SELECT count(*) FROM sessions")).toInt(), 1);
+        QVERIFY(store->setGoal(QStringLiteral("Ann"), history::Goal{0.5, 0.05}));
+        QCOMPARE(store->problem(), QString());
+        history::Arrival next = arrival(write(QStringLiteral("B.txt"), second), second, day(2), QStringLiteral("VM000077"));
+        next.driver = QStringLiteral("Ann");
+        QCOMPARE(store->record(next), history::Store::Recorded::New);
+        QCOMPARE(scalar(storePath(), QStringLiteral("SELECT goal_average FROM drivers WHERE name = 'Ann'")).toDouble(), 0.5);
+        store.reset();
+        store = open();
+        const std::vector<history::Session> sessions = store->sessions();
+        QCOMPARE(sessions.size(), size_t(2));
+        QCOMPARE(std::tuple(sessions[1].serial, sessions[1].driver), std::tuple(QStringLiteral("VM000077"), QStringLiteral("Ann")));
+        QCOMPARE(notices.size(), 1);
     }
 
     // A start reads only what it has not read: a file known by its name, size and time is passed
