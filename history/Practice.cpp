@@ -50,6 +50,7 @@ namespace {
 
 // The runs, the red lights, then (bin, count) pairs: 32-bit integers, least significant byte first.
 constexpr int kMostBinned = 2 + 2 * runfile::kRuns;
+static_assert(kLongestBinnedTimes == 4 * kMostBinned);
 
 void append(QByteArray &bytes, qint32 value)
 {

@@ -217,7 +217,7 @@ SqliteFile::Outcome SqliteFile::prepare()
 bool SqliteFile::migrate(QSqlQuery &query)
 {
     std::vector<std::pair<qint64, QString>> renamed;
-    if (!run(query, QStringLiteral("SELECT id, file FROM sessions")))
+    if (!run(query, QStringLiteral("SELECT id, substr(file, 1, %1) FROM sessions").arg(kLongestText)))
         return false;
     while (query.next()) {
         const QString path = query.value(1).toString();
@@ -286,7 +286,7 @@ bool SqliteFile::binStoredTimes(QSqlQuery &query)
 bool SqliteFile::foldDriverNames(QSqlQuery &query)
 {
     query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT id, name, goal_average, goal_spread FROM drivers ORDER BY id")))
+    if (!run(query, QStringLiteral("SELECT id, substr(name, 1, %1), goal_average, goal_spread FROM drivers ORDER BY id").arg(kLongestText)))
         return false;
     struct Row {
         qint64 id;

@@ -85,6 +85,8 @@ private:
     Recorded recordOne(Statements &statements, const Arrival &arrival); // in a transaction
     // The sessions of "SELECT ... FROM sessions" followed by `rest`, with `values` bound.
     std::vector<Session> select(const QString &rest, const QVariantList &values);
+    // A session's text `column` longer than the bound, read cut.
+    QString longText(const QString &column, qint64 id);
     std::optional<qint64> insert(Statements &statements, const Arrival &arrival, const QByteArray &hash);
 
     SqliteFile m_file;

@@ -14,6 +14,9 @@ namespace {
 
 const QString kDownloadDriver = QStringLiteral("download driver");
 
+// The longest setting read: far beyond any the program writes (a driver's name).
+constexpr int kLongestSetting = 256;
+
 // The most drivers the lists offer: far more than share a tree.
 constexpr int kMostDrivers = 1000;
 
@@ -71,7 +74,8 @@ std::optional<Driver> Store::driver(const QString &name)
     if (!m_file.canRead() || name.isEmpty())
         return std::nullopt;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT name, goal_average, goal_spread, goal_red_lights FROM drivers WHERE folded = ?"));
+    query.prepare(QStringLiteral("SELECT substr(name, 1, %1), goal_average, goal_spread, goal_red_lights FROM drivers WHERE folded = ?")
+                      .arg(kLongestText));
     query.addBindValue(driverKey(name));
     if (!m_file.run(query)) {
         m_file.failed(query.lastError());
@@ -124,18 +128,21 @@ std::optional<QString> Store::setting(const QString &name)
     if (!m_file.canRead())
         return std::nullopt;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT value FROM settings WHERE name = ?"));
+    // Read only as far as any setting goes: a longer value (a crafted store) is as none.
+    query.prepare(QStringLiteral("SELECT CASE WHEN length(value) <= %1 THEN value END FROM settings WHERE name = ?").arg(kLongestSetting));
     query.addBindValue(name);
     if (!m_file.run(query)) {
         m_file.failed(query.lastError());
         return std::nullopt;
     }
-    return query.next() ? std::optional(query.value(0).toString()) : std::nullopt;
+    return query.next() && !query.value(0).isNull() ? std::optional(query.value(0).toString()) : std::nullopt;
 }
 
 QString Store::downloadDriver()
 {
-    return setting(kDownloadDriver).value_or(QString());
+    // What the store offers as a name passes the rules a typed one does, or is as unset.
+    const QString driver = setting(kDownloadDriver).value_or(QString());
+    return driverNameProblem(driver).isEmpty() ? driver : QString();
 }
 
 bool Store::setDownloadDriver(const QString &driver)

@@ -20,9 +20,12 @@ namespace history {
 
 using namespace sql;
 
+static_assert(kLongestText == 1024); // in `known`
+
 struct Store::Statements {
     explicit Statements(sqlite3 *db)
-        : known(db, "SELECT id, serial, file FROM sessions WHERE hash = ?"),
+        // Of the serial only whether there is one; the file's name only as far as any goes.
+        : known(db, "SELECT id, length(serial) = 0, substr(file, 1, 1024) FROM sessions WHERE hash = ?"),
           seen(db, "INSERT OR REPLACE INTO seen (file, size, modified, hash) VALUES (?, ?, ?, ?)"),
           session(db, "INSERT INTO sessions (arrived, imported, serial, firmware, file, hash, size, rallycross, runs,"
                       " wins, reds, average, spread, best, shift1, shift2, shift3, shift4, binned_times, driver)"
@@ -161,7 +164,7 @@ Store::Recorded Store::recordOne(Statements &statements, const Arrival &arrival)
     m_file.resetDeadline();
     const bool found = known.step();
     const qint64 id = found ? known.columnInt(0) : 0;
-    const bool deviceLearnt = found && known.columnText(1).isEmpty() && !arrival.serial.isEmpty();
+    const bool deviceLearnt = found && known.columnInt(1) != 0 && !arrival.serial.isEmpty();
     const QString before = found ? pathOf(known.columnText(2)) : QString();
     known.reset();
     if (known.failed()) {

@@ -848,6 +848,78 @@ private slots:
         QCOMPARE(drivers.front().name, (QStringLiteral("A") + huge).left(1024));
         QCOMPARE(store->driver(QStringLiteral("D1500"))->name, QStringLiteral("D1500")); // past the list, still known
     }
+
+    // A crafted store's huge values are read no further than any real one goes: a setting of
+    // 100 MB is as none, binned times of 300 MB are passed over as damaged, a session of three
+    // 100 MB texts is listed cut, and none of it is ever held whole more than once at a time.
+    void hugeValuesAreNotReadWhole()
+    {
+        const QByteArray bytes = session(3);
+        {
+            const auto store = open();
+            QCOMPARE(store->record(arrival(write(QStringLiteral("A.txt"), bytes), bytes, day(1))), history::Store::Recorded::New);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("huge"));
+            db.setDatabaseName(storePath());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const char *statement : {
+                     "INSERT INTO settings VALUES ('download driver', printf('%.*c', 100000000, 'x'))",
+                     "INSERT INTO sessions (arrived, imported, serial, firmware, file, hash, size, rallycross, runs, wins, reds,"
+                     " binned_times) SELECT arrived + 1, 0, printf('%.*c', 100000000, 's'), printf('%.*c', 100000000, 'f'),"
+                     " printf('%.*c', 100000000, 'n'), 'huge', size, 0, runs, wins, reds, zeroblob(300000000) FROM sessions"})
+                QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("huge"));
+
+        const auto store = open();
+        // The most memory held at once from here (Linux: the peak is reset, then read).
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool measured = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        const auto kilobytes = [](const char *field) {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return qint64(0);
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith(field))
+                    return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').front().toLongLong();
+            return qint64(0);
+        };
+        const qint64 before = kilobytes("VmRSS:");
+
+        QCOMPARE(store->thisComputer().downloadDriver(), QString());
+        const std::vector<history::Session> sessions = store->sessions();
+        QCOMPARE(sessions.size(), size_t(2));
+        QCOMPARE(std::tuple(sessions[1].serial, sessions[1].firmware, sessions[1].fileName()),
+                 std::tuple(QString(1024, QLatin1Char('s')), QString(1024, QLatin1Char('f')), QString(1024, QLatin1Char('n'))));
+        const history::Practice practice = store->practice(std::nullopt, std::nullopt, std::nullopt);
+        QCOMPARE(practice.overview.sessions, 2);
+        QCOMPARE(practice.distribution.runs, sessions[0].figures->runs); // the damaged binning counts nothing
+        if (measured) {
+            const qint64 peak = kilobytes("VmHWM:");
+            // One 100 MB text at a time (SQLite reads a text whole to measure it), never three.
+            QVERIFY2(peak - before < 180 * 1024, qPrintable(QStringLiteral("%1 MB more at the peak").arg((peak - before) / 1024)));
+        }
+        QVERIFY(store->canRecord());
+        QCOMPARE(notices, QStringList());
+    }
+
+    // What a store offers as the driver of new downloads passes the rules of a typed name, or is
+    // as unset.
+    void downloadDriverOfTheStoreFollowsTheNameRules()
+    {
+        const auto store = open();
+        for (const QString &stored : {QStringLiteral("A\u202Ena"), QString(history::kLongestDriverName + 1, QLatin1Char('a')),
+                                      QStringLiteral("Ann\nBo")}) {
+            QVERIFY(store->thisComputer().setDownloadDriver(stored));
+            QCOMPARE(store->thisComputer().downloadDriver(), QString());
+        }
+        QVERIFY(store->thisComputer().setDownloadDriver(QStringLiteral("Ann")));
+        QCOMPARE(store->thisComputer().downloadDriver(), QStringLiteral("Ann"));
+    }
 };
 
 MIRELON_TEST_MAIN(HistoryStoreTest)
