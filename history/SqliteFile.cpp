@@ -101,9 +101,18 @@ void SqliteFile::open()
         close();
         const QString why = outcome == Outcome::ReadOnly ? QStringLiteral("is read-only") : m_unwritable;
         m_readable = openFile(true) == Outcome::Ready;
+        // An older file, which could not be brought to this version in place: a copy of it is,
+        // in memory, and shown.
+        QString shownHow = QStringLiteral("it is shown, but new run files are not added");
+        if (m_readable && m_version < kSchemaVersion) {
+            const QString refused = copyIntoMemory();
+            m_readable = refused.isEmpty();
+            shownHow = m_readable ? QStringLiteral("it could not be brought to this version of the program: it is shown as it is, "
+                                                   "but new run files are not added")
+                                  : refused;
+        }
         turnOff(QStringLiteral("the history file %1 %2 (%3)")
-                    .arg(shown(m_path), why, m_readable ? QStringLiteral("it is shown, but new run files are not added")
-                                                        : QStringLiteral("it cannot be shown either")));
+                    .arg(shown(m_path), why, m_readable ? shownHow : QStringLiteral("it cannot be shown either")));
         if (!m_readable)
             close();
         break;
@@ -304,6 +313,44 @@ SqliteFile::Outcome SqliteFile::openFile(bool readOnly)
     if (readOnly && outcome == Outcome::ReadOnly)
         return Outcome::Ready; // expected: it is read
     return outcome;
+}
+
+QString SqliteFile::copyIntoMemory()
+{
+    // Bounded: the copy is held in memory whole.
+    constexpr qint64 kLargestCopy = 256LL * 1024 * 1024;
+    if (QFileInfo(m_path).size() > kLargestCopy)
+        return QStringLiteral("it is too large to be shown without bringing it to this version of the program");
+    const QString source = m_connection;
+    m_connection += QStringLiteral("-copy");
+    bool copied = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            if (sqlite3 *sqlite = sqliteHandleOf(db)) {
+                sqlite3_progress_handler(sqlite, 1000, &SqliteFile::progress, this);
+                if (sqlite3_backup *backup = sqlite3_backup_init(sqlite, "main", sqliteHandleOf(QSqlDatabase::database(source, false)), "main")) {
+                    m_deadline.setRemainingTime(kStatementLimitMs);
+                    int result = SQLITE_OK;
+                    // A page at a time, so that the statements' time bound holds for the copy too.
+                    while ((result = sqlite3_backup_step(backup, 256)) == SQLITE_OK && !m_deadline.hasExpired()) {
+                    }
+                    copied = sqlite3_backup_finish(backup) == SQLITE_OK && result == SQLITE_DONE;
+                }
+            }
+        }
+    }
+    QSqlDatabase::database(source, false).close();
+    QSqlDatabase::removeDatabase(source);
+    const Opening opening = std::exchange(m_opening, Opening::Full);
+    const bool ready = copied && prepare() == Outcome::Ready;
+    m_opening = opening;
+    if (!ready) {
+        close();
+        return QStringLiteral("it cannot be shown either");
+    }
+    return {};
 }
 
 bool SqliteFile::setAside()

@@ -108,6 +108,9 @@ private:
     bool foldDriverNames(QSqlQuery &query);
     void close();
     bool setAside();
+    // The file open read-only copied into a connection of its own in memory and brought to this
+    // version there; why it could not be, in words ("" when it was).
+    QString copyIntoMemory();
     void turnOff(const QString &why);
     void held(const QString &why);
     static int progress(void *file);
@@ -126,6 +129,7 @@ private:
     QString m_problem;
     QString m_unwritable; // why the probe could not write, in describe()'s words
     QString m_setAside;
+    qint64 m_version = 0; // the file's, as prepare() found it
     QDeadlineTimer m_deadline;
 };
 

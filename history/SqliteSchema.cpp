@@ -156,6 +156,7 @@ SqliteFile::Outcome SqliteFile::prepare()
         || !number(QStringLiteral("PRAGMA application_id"), application) || !number(QStringLiteral("PRAGMA user_version"), version)
         || !number(QStringLiteral("SELECT count(*) FROM sqlite_master"), tables))
         return classify();
+    m_version = version;
     const bool empty = application == 0 && version == 0 && tables == 0;
     if (!empty && application != kApplicationId)
         return Outcome::Damaged; // some other SQLite file under the history's name

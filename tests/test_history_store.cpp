@@ -580,6 +580,80 @@ private slots:
         QCOMPARE(scalar(storePath(), QStringLiteral("SELECT count(*) FROM runs")).toInt(), 2);
     }
 
+    // An older store that cannot be brought to this version in place (read-only, or the disk
+    // refuses the write) is shown as it is: a copy of it is, in memory; the file is untouched.
+    void olderStoreThatCannotBeUpgradedIsShown_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("read-only") << "read-only" << "is read-only";
+        QTest::newRow("past the size limit") << "size limit" << "could not be written: a disk error, or the size limit for files";
+    }
+    void olderStoreThatCannotBeUpgradedIsShown()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, why);
+        const QByteArray bytes = session(7);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+            db.setDatabaseName(storePath());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            // The tables as version 2 made them.
+            for (const QString &statement : {
+                     QStringLiteral("CREATE TABLE sessions ( id INTEGER PRIMARY KEY, arrived INTEGER NOT NULL, imported INTEGER NOT NULL,"
+                                    " serial TEXT NOT NULL, firmware TEXT NOT NULL, path TEXT NOT NULL, hash TEXT NOT NULL UNIQUE,"
+                                    " size INTEGER NOT NULL, rallycross INTEGER NOT NULL,"
+                                    " runs INTEGER, wins INTEGER, reds INTEGER, average REAL, spread REAL, best REAL,"
+                                    " shift1 REAL, shift2 REAL, shift3 REAL, shift4 REAL)"),
+                     QStringLiteral("CREATE INDEX sessions_by_date ON sessions (arrived)"),
+                     QStringLiteral("CREATE TABLE runs ( session INTEGER NOT NULL REFERENCES sessions (id), run INTEGER NOT NULL,"
+                                    " rt REAL NOT NULL, shift1 REAL, shift2 REAL, shift3 REAL, shift4 REAL, bump INTEGER,"
+                                    " PRIMARY KEY (session, run)) WITHOUT ROWID"),
+                     QStringLiteral("ALTER TABLE sessions RENAME COLUMN path TO file"),
+                     QStringLiteral("CREATE TABLE seen (file TEXT PRIMARY KEY, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
+                                    " hash TEXT NOT NULL) WITHOUT ROWID"),
+                     QStringLiteral("CREATE INDEX sessions_by_device ON sessions (serial, arrived)"),
+                     QStringLiteral("PRAGMA application_id = 1447905329"), QStringLiteral("PRAGMA user_version = 2"),
+                     QStringLiteral("INSERT INTO sessions VALUES (1, %1, 0, 'VM000042', '1.24 R', 'RUN7.txt', 'a', 1748, 0,"
+                                    " 2, 1, 1, 0.512, 0.03, 0.498, NULL, NULL, NULL, NULL)").arg(day(7).toMSecsSinceEpoch()),
+                     QStringLiteral("INSERT INTO sessions VALUES (2, %1, 1, 'VM000042', '1.24 R', 'RUN8.txt', 'b', 1748, 0,"
+                                    " NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)").arg(day(8).toMSecsSinceEpoch()),
+                     QStringLiteral("INSERT INTO runs VALUES (1, 1, 0.512, NULL, NULL, NULL, NULL, NULL), (1, 2, 0.498, NULL, NULL, NULL, NULL, NULL)")})
+                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+        const QByteArray before = readAll(storePath());
+        if (fault == QLatin1String("read-only") && !setReadOnly(storePath(), true))
+            QSKIP("this file system cannot make a file read-only for root");
+        std::optional<FileSizeLimit> limit;
+        if (fault == QLatin1String("size limit"))
+            limit.emplace(1);
+
+        auto store = open();
+        QVERIFY(store->canRead());
+        QVERIFY(!store->canRecord());
+        QCOMPARE(notices, QStringList{QStringLiteral("The practice history is off: the history file %1 %2 (it could not be brought "
+                                                     "to this version of the program: it is shown as it is, but new run files are "
+                                                     "not added). Run files are still downloaded and stored as usual.")
+                                          .arg(QDir::toNativeSeparators(storePath()), why)});
+        const std::vector<history::Session> sessions = store->sessions();
+        QCOMPARE(sessions.size(), size_t(2));
+        QCOMPARE(sessions[0].path, statistics() + QStringLiteral("/RUN7.txt"));
+        const history::Practice practice = store->practice(std::nullopt, std::nullopt, std::nullopt);
+        QCOMPARE(std::tuple(practice.overview.sessions, practice.overview.runs), std::tuple(2, 2));
+        QCOMPARE(std::tuple(practice.distribution.runs, practice.distribution.reds), std::tuple(2, 1));
+        QCOMPARE(store->devices(), QStringList{QStringLiteral("VM000042")});
+        QCOMPARE(store->record(arrival(write(QStringLiteral("N.txt"), bytes), bytes, day(9))), history::Store::Recorded::Off);
+        store.reset();
+        limit.reset();
+        if (fault == QLatin1String("read-only"))
+            setReadOnly(storePath(), false);
+        QCOMPARE(readAll(storePath()), before);
+        QCOMPARE(scalar(storePath(), QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    }
+
     // A version 3 store told drivers apart by case: "ann" and "Ann" become the first of them,
     // with both their sessions and the goal one of them had, and stay one whatever is written.
     void driversDifferingInCaseBecomeOne()
