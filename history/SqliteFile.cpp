@@ -18,9 +18,15 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <cerrno>
 #include <utility>
 
 #include <sqlite3.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace history {
 
@@ -31,6 +37,23 @@ namespace {
 QString statisticsBeside(const QString &storePath)
 {
     return QFileInfo(storePath).absoluteDir().filePath(kStatisticsFolderName);
+}
+
+// Why SQLite opened the file read-only: the file may not be written, or (a file system that
+// copies a file before its first write) there is no room to write it.
+QString readOnlyCause(const QString &path)
+{
+#ifndef _WIN32
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+    } else if (errno == ENOSPC || errno == EDQUOT) {
+        return QStringLiteral("cannot be written: the disk is full");
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return QStringLiteral("is read-only");
 }
 
 } // namespace
@@ -99,7 +122,7 @@ void SqliteFile::open()
         // Shown as it is; nothing can be added. A disk that is full, or refuses the write, is
         // no reason to hide what the file holds.
         close();
-        const QString why = outcome == Outcome::ReadOnly ? QStringLiteral("is read-only") : m_unwritable;
+        const QString why = outcome == Outcome::ReadOnly ? readOnlyCause(m_path) : m_unwritable;
         m_readable = openFile(true) == Outcome::Ready;
         // An older file, which could not be brought to this version in place: a copy of it is,
         // in memory, and shown.

@@ -10,7 +10,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <mutex>
 
@@ -138,6 +141,15 @@ SqliteFile::Outcome SqliteFile::prepare()
             return Outcome::Unwritable;
         }
         // At start, for an import, or tried again since: waiting for the next write, not off.
+        // Its journal cannot be made beside it (no room for another file, a folder that takes
+        // none): it is read as it is.
+        if (codeOf(error) == CantOpen) {
+            const int cause = handle() ? sqlite3_system_errno(handle()) : 0;
+            m_unwritable = cause == ENOSPC || cause == EDQUOT
+                               ? QStringLiteral("cannot be written: the disk is full (there is no room for its journal)")
+                               : QStringLiteral("cannot be written: its journal cannot be made in its folder");
+            return Outcome::Unwritable;
+        }
         if ((codeOf(error) == Busy || codeOf(error) == Locked) && (m_opening != Opening::Full || m_waiting))
             return Outcome::Locked;
         failed(error);

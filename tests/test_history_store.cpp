@@ -14,6 +14,10 @@
 #include <QSqlQuery>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <optional>
 #include <tuple>
@@ -652,6 +656,41 @@ private slots:
             setReadOnly(storePath(), false);
         QCOMPARE(readAll(storePath()), before);
         QCOMPARE(scalar(storePath(), QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    }
+
+    // A store whose journal cannot be made (its folder takes no new file: no inode left, or a
+    // folder that refuses them) is read, as a read-only one is, and says why it is not written.
+    void storeWithoutAJournalIsRead()
+    {
+        const QByteArray bytes = session(4);
+        {
+            const auto store = open();
+            QCOMPARE(store->record(arrival(write(QStringLiteral("A.txt"), bytes), bytes, day(1))), history::Store::Recorded::New);
+        }
+        const QByteArray before = readAll(storePath());
+        // An immutable folder takes no new file, also from root; the store in it can be written.
+        const int fd = ::open(QFile::encodeName(dir->path()).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        const bool immutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0
+                               && ::ioctl(fd, FS_IOC_SETFLAGS, &(flags |= FS_IMMUTABLE_FL)) == 0;
+        if (!immutable) {
+            if (fd >= 0)
+                ::close(fd);
+            QSKIP("this file system cannot keep a folder from taking new files");
+        }
+        auto store = open();
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        ::close(fd);
+        QVERIFY(store->canRead());
+        QVERIFY(!store->canRecord());
+        QCOMPARE(store->sessions().size(), size_t(1));
+        QCOMPARE(notices, QStringList{QStringLiteral("The practice history is off: the history file %1 cannot be written: its "
+                                                     "journal cannot be made in its folder (it is shown, but new run files are "
+                                                     "not added). Run files are still downloaded and stored as usual.")
+                                          .arg(QDir::toNativeSeparators(storePath()))});
+        store.reset();
+        QCOMPARE(readAll(storePath()), before);
     }
 
     // A version 3 store told drivers apart by case: "ann" and "Ann" become the first of them,
