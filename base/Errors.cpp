@@ -50,6 +50,10 @@ QString printable(const QString &text)
         const char16_t code = c.unicode();
         if (code < 0x20 || (code >= 0x7F && code <= 0x9F))
             out += QStringLiteral("\\x") + QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        // Characters that reorder or break the line shown (U+202E, U+2028 ...): seen, not obeyed.
+        else if (c.category() == QChar::Other_Format || c.category() == QChar::Separator_Line
+                 || c.category() == QChar::Separator_Paragraph)
+            out += QStringLiteral("\\u") + QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0'));
         else
             out += c;
     }

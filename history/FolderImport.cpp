@@ -115,25 +115,26 @@ Store::Imported Store::importFolder(const QString &folder, const std::atomic<boo
             gone.append(file);
     seen.clear();
     if (!gone.isEmpty()) {
-        if (!m_file.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return imported;
-        QSqlQuery query(m_file.database());
-        bool ok = true;
-        for (const QString &file : std::as_const(gone)) {
-            query.prepare(QStringLiteral("DELETE FROM seen WHERE file = ?"));
-            query.addBindValue(file);
-            ok = ok && m_file.run(query);
-            query.prepare(QStringLiteral("UPDATE sessions SET file = (SELECT file FROM seen WHERE seen.hash = sessions.hash"
-                                         " ORDER BY file LIMIT 1) WHERE file = ? AND hash IN (SELECT hash FROM seen)"));
-            query.addBindValue(file);
-            ok = ok && m_file.run(query);
-        }
-        if (!ok)
+        const bool forgotten = m_file.write([&] {
+            QSqlQuery query(m_file.database());
+            for (const QString &file : std::as_const(gone)) {
+                query.prepare(QStringLiteral("DELETE FROM seen WHERE file = ?"));
+                query.addBindValue(file);
+                if (!m_file.run(query))
+                    break;
+                query.prepare(QStringLiteral("UPDATE sessions SET file = (SELECT file FROM seen WHERE seen.hash = sessions.hash"
+                                             " ORDER BY file LIMIT 1) WHERE file = ? AND hash IN (SELECT hash FROM seen)"));
+                query.addBindValue(file);
+                if (!m_file.run(query))
+                    break;
+            }
+            if (!query.lastError().isValid())
+                return true;
             m_file.failed(query.lastError());
-        if (!ok || !m_file.exec(QStringLiteral("COMMIT"))) {
-            m_file.rollback();
+            return false;
+        });
+        if (!forgotten)
             return imported;
-        }
     }
 
     // Read outside the transactions (the lock is held only for the writes), and recorded a

@@ -50,6 +50,7 @@ namespace {
 
 // The runs, the red lights, then (bin, count) pairs: 32-bit integers, least significant byte first.
 constexpr int kMostBinned = 2 + 2 * runfile::kRuns;
+static_assert(kLongestBinnedTimes == 4 * kMostBinned);
 
 void append(QByteArray &bytes, qint32 value)
 {
@@ -222,8 +223,27 @@ QString driverNameProblem(const QString &name)
     if (name != name.trimmed())
         return QStringLiteral("a driver's name neither begins nor ends with a space");
     for (const QChar ch : name)
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format)
+        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format
+            || ch.category() == QChar::Separator_Line || ch.category() == QChar::Separator_Paragraph)
             return QStringLiteral("a driver's name holds no control characters");
+    // Letters that look alike across these scripts ("A" and Cyrillic "А") would make two names
+    // that read the same: a name keeps to one of them.
+    int scripts = 0;
+    for (qsizetype i = 0; i < name.size();) {
+        const char32_t code = name.at(i).isHighSurrogate() && i + 1 < name.size()
+                                  ? QChar::surrogateToUcs4(name.at(i), name.at(i + 1)) : name.at(i).unicode();
+        i += code > 0xFFFF ? 2 : 1;
+        if (!QChar::isLetter(code))
+            continue;
+        switch (QChar::script(code)) {
+        case QChar::Script_Latin: scripts |= 1; break;
+        case QChar::Script_Greek: scripts |= 2; break;
+        case QChar::Script_Cyrillic: scripts |= 4; break;
+        default: break;
+        }
+    }
+    if (scripts != 0 && (scripts & (scripts - 1)) != 0)
+        return QStringLiteral("a driver's name keeps to one alphabet: Latin, Greek and Cyrillic letters that look alike are not mixed");
     return {};
 }
 

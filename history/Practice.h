@@ -48,6 +48,8 @@ int binOf(double seconds);
 // distribution of thousands of sessions then reads one small value of each rather than all their
 // runs. `times` are the session's reaction times, `reds` its red lights (its fastest runs).
 QByteArray binnedTimes(std::vector<double> times, int reds);
+// The longest binned times of a session (50 runs, each in a bin of its own), in bytes.
+inline constexpr int kLongestBinnedTimes = 4 * (2 + 2 * 50);
 // Adds a session's binned times to a distribution. A value that is not one (a damaged or crafted
 // store) adds nothing.
 void addBinnedTimes(Distribution &distribution, QByteArrayView binned);

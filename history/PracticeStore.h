@@ -77,6 +77,9 @@ public:
     virtual bool canRecord() const = 0;
     // Why the history cannot record, in words; empty while it can.
     virtual QString problem() const = 0;
+    // The last change was not stored for a lock another program holds (problem() says so): the
+    // next change tries again.
+    virtual bool held() const = 0;
 
     enum class Recorded { New, Known, Off };
     // Records run files all at once (one write to the disk, where each file on its own would

@@ -18,8 +18,15 @@
 #include <QSqlQuery>
 
 #include <atomic>
+#include <cerrno>
+#include <utility>
 
 #include <sqlite3.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace history {
 
@@ -30,6 +37,23 @@ namespace {
 QString statisticsBeside(const QString &storePath)
 {
     return QFileInfo(storePath).absoluteDir().filePath(kStatisticsFolderName);
+}
+
+// Why SQLite opened the file read-only: the file may not be written, or (a file system that
+// copies a file before its first write) there is no room to write it.
+QString readOnlyCause(const QString &path)
+{
+#ifndef _WIN32
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (fd >= 0) {
+        ::close(fd);
+    } else if (errno == ENOSPC || errno == EDQUOT) {
+        return QStringLiteral("cannot be written: the disk is full");
+    }
+#else
+    Q_UNUSED(path);
+#endif
+    return QStringLiteral("is read-only");
 }
 
 } // namespace
@@ -85,6 +109,8 @@ void SqliteFile::open()
     case Outcome::Ready:
         m_readable = m_writable = true;
         m_waiting = false;
+        if (std::exchange(m_toldHeld, false)) // the lock has passed
+            m_problem.clear();
         break;
     case Outcome::Locked:
         // Tried again at the next recording; said only if it is still held then.
@@ -96,11 +122,20 @@ void SqliteFile::open()
         // Shown as it is; nothing can be added. A disk that is full, or refuses the write, is
         // no reason to hide what the file holds.
         close();
-        const QString why = outcome == Outcome::ReadOnly ? QStringLiteral("is read-only") : m_unwritable;
+        const QString why = outcome == Outcome::ReadOnly ? readOnlyCause(m_path) : m_unwritable;
         m_readable = openFile(true) == Outcome::Ready;
+        // An older file, which could not be brought to this version in place: a copy of it is,
+        // in memory, and shown.
+        QString shownHow = QStringLiteral("it is shown, but new run files are not added");
+        if (m_readable && m_version < kSchemaVersion) {
+            const QString refused = copyIntoMemory();
+            m_readable = refused.isEmpty();
+            shownHow = m_readable ? QStringLiteral("it could not be brought to this version of the program: it is shown as it is, "
+                                                   "but new run files are not added")
+                                  : refused;
+        }
         turnOff(QStringLiteral("the history file %1 %2 (%3)")
-                    .arg(shown(m_path), why, m_readable ? QStringLiteral("it is shown, but new run files are not added")
-                                                        : QStringLiteral("it cannot be shown either")));
+                    .arg(shown(m_path), why, m_readable ? shownHow : QStringLiteral("it cannot be shown either")));
         if (!m_readable)
             close();
         break;
@@ -131,8 +166,8 @@ void SqliteFile::openIfWaiting()
         return;
     m_opening = Opening::Full;
     open();
-    if (m_waiting)
-        turnOff(QStringLiteral("the history file %1 is locked by another program").arg(shown(m_path)));
+    if (m_waiting) // still held: tried again at the next write
+        held(QStringLiteral("the history file %1 is locked by another program").arg(shown(m_path)));
 }
 
 SqliteFile::~SqliteFile()
@@ -152,7 +187,7 @@ void SqliteFile::turnOff(const QString &why)
 {
     m_writable = false;
     m_waiting = false;
-    if (m_problem.isEmpty())
+    if (m_problem.isEmpty() || m_toldHeld) // a lock's is no longer the cause
         m_problem = why;
     if (m_toldOff)
         return;
@@ -162,8 +197,23 @@ void SqliteFile::turnOff(const QString &why)
                      .arg(why));
 }
 
+void SqliteFile::held(const QString &why)
+{
+    // Not off: the lock passes, and the next write waits for it again.
+    m_problem = why;
+    if (m_toldHeld)
+        return;
+    m_toldHeld = true;
+    if (m_notice)
+        m_notice(QStringLiteral("The practice history was not written: %1. It is tried again at the next change.").arg(why));
+}
+
 void SqliteFile::failed(const QSqlError &error)
 {
+    if ((codeOf(error) == Busy || codeOf(error) == Locked) && m_writable) {
+        held(QStringLiteral("the history file %1 %2").arg(shown(m_path), describe(error)));
+        return;
+    }
     if (isDamage(error))
         m_readable = false; // set aside at the next start
     turnOff(QStringLiteral("the history file %1 %2").arg(shown(m_path), describe(error)));
@@ -228,6 +278,33 @@ void SqliteFile::rollback()
     run(query, QStringLiteral("ROLLBACK"));
 }
 
+bool SqliteFile::write(const std::function<bool()> &statements)
+{
+    openIfWaiting();
+    if (!m_writable)
+        return false;
+    QSqlQuery query(database());
+    if (!run(query, QStringLiteral("BEGIN IMMEDIATE"))) {
+        failed(query.lastError());
+        return false;
+    }
+    if (statements()) {
+        if (run(query, QStringLiteral("COMMIT"))) {
+            // A lock met before has passed: the next one is told again.
+            if (m_writable) {
+                m_problem.clear();
+                m_toldHeld = false;
+            }
+            return true;
+        }
+        failed(query.lastError());
+    }
+    // A COMMIT that failed leaves the transaction open, holding SQLite's lock for every other
+    // reader and writer until it ends.
+    rollback();
+    return false;
+}
+
 SqliteFile::Outcome SqliteFile::openFile(bool readOnly)
 {
     if (files::nameTaken(m_path) && !files::isRegularFile(m_path)) {
@@ -259,6 +336,44 @@ SqliteFile::Outcome SqliteFile::openFile(bool readOnly)
     if (readOnly && outcome == Outcome::ReadOnly)
         return Outcome::Ready; // expected: it is read
     return outcome;
+}
+
+QString SqliteFile::copyIntoMemory()
+{
+    // Bounded: the copy is held in memory whole.
+    constexpr qint64 kLargestCopy = 256LL * 1024 * 1024;
+    if (QFileInfo(m_path).size() > kLargestCopy)
+        return QStringLiteral("it is too large to be shown without bringing it to this version of the program");
+    const QString source = m_connection;
+    m_connection += QStringLiteral("-copy");
+    bool copied = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        if (db.open()) {
+            if (sqlite3 *sqlite = sqliteHandleOf(db)) {
+                sqlite3_progress_handler(sqlite, 1000, &SqliteFile::progress, this);
+                if (sqlite3_backup *backup = sqlite3_backup_init(sqlite, "main", sqliteHandleOf(QSqlDatabase::database(source, false)), "main")) {
+                    m_deadline.setRemainingTime(kStatementLimitMs);
+                    int result = SQLITE_OK;
+                    // A page at a time, so that the statements' time bound holds for the copy too.
+                    while ((result = sqlite3_backup_step(backup, 256)) == SQLITE_OK && !m_deadline.hasExpired()) {
+                    }
+                    copied = sqlite3_backup_finish(backup) == SQLITE_OK && result == SQLITE_DONE;
+                }
+            }
+        }
+    }
+    QSqlDatabase::database(source, false).close();
+    QSqlDatabase::removeDatabase(source);
+    const Opening opening = std::exchange(m_opening, Opening::Full);
+    const bool ready = copied && prepare() == Outcome::Ready;
+    m_opening = opening;
+    if (!ready) {
+        close();
+        return QStringLiteral("it cannot be shown either");
+    }
+    return {};
 }
 
 bool SqliteFile::setAside()

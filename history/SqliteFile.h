@@ -54,6 +54,9 @@ public:
     bool canWrite() const { return m_writable; }
     // Why the file cannot be written, in words; empty while it can.
     const QString &problem() const { return m_problem; }
+    // The last write failed for a lock another program holds (problem() says so), or the file
+    // was held locked at start: the next write tries again.
+    bool held() const { return m_waiting || (m_writable && !m_problem.isEmpty()); }
     // Where a damaged file was moved at opening; empty when none was.
     const QString &setAsidePath() const { return m_setAside; }
     // Opened AtStart while another program held it locked: not open yet; the next write tries
@@ -84,8 +87,14 @@ public:
     bool exec(const QString &statement);
     // Ends the transaction open, writing nothing of it.
     void rollback();
+    // Every write of the store: one transaction (waiting for a lock as any write does), the
+    // statements `statements` runs, committed; rolled back on any failure, so that no lock of
+    // SQLite's outlives it. A file held locked at start is tried again first (openIfWaiting).
+    // False when nothing was written (problem() tells why).
+    bool write(const std::function<bool()> &statements);
     // Turns the history off for a statement that failed; a damaged file is not read again (it
-    // is set aside at the next start).
+    // is set aside at the next start). A lock another program holds only fails this write: the
+    // next one tries again.
     void failed(const QSqlError &error);
 
 private:
@@ -99,7 +108,11 @@ private:
     bool foldDriverNames(QSqlQuery &query);
     void close();
     bool setAside();
+    // The file open read-only copied into a connection of its own in memory and brought to this
+    // version there; why it could not be, in words ("" when it was).
+    QString copyIntoMemory();
     void turnOff(const QString &why);
+    void held(const QString &why);
     static int progress(void *file);
 
     QString m_path;
@@ -110,11 +123,13 @@ private:
     bool m_readable = false;
     bool m_writable = false;
     bool m_toldOff = false;
+    bool m_toldHeld = false; // the lock met was told; again after a write that went through
     bool m_waiting = false;
     bool m_damaged = false;
     QString m_problem;
     QString m_unwritable; // why the probe could not write, in describe()'s words
     QString m_setAside;
+    qint64 m_version = 0; // the file's, as prepare() found it
     QDeadlineTimer m_deadline;
 };
 

@@ -10,7 +10,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <cerrno>
 #include <map>
 #include <mutex>
 
@@ -137,7 +140,17 @@ SqliteFile::Outcome SqliteFile::prepare()
                                                  : QStringLiteral("could not be written: a disk error, or the size limit for files");
             return Outcome::Unwritable;
         }
-        if ((codeOf(error) == Busy || codeOf(error) == Locked) && m_opening == Opening::AtStart)
+        // At start, for an import, or tried again since: waiting for the next write, not off.
+        // Its journal cannot be made beside it (no room for another file, a folder that takes
+        // none): it is read as it is.
+        if (codeOf(error) == CantOpen) {
+            const int cause = handle() ? sqlite3_system_errno(handle()) : 0;
+            m_unwritable = cause == ENOSPC || cause == EDQUOT
+                               ? QStringLiteral("cannot be written: the disk is full (there is no room for its journal)")
+                               : QStringLiteral("cannot be written: its journal cannot be made in its folder");
+            return Outcome::Unwritable;
+        }
+        if ((codeOf(error) == Busy || codeOf(error) == Locked) && (m_opening != Opening::Full || m_waiting))
             return Outcome::Locked;
         failed(error);
         return Outcome::Off;
@@ -155,6 +168,7 @@ SqliteFile::Outcome SqliteFile::prepare()
         || !number(QStringLiteral("PRAGMA application_id"), application) || !number(QStringLiteral("PRAGMA user_version"), version)
         || !number(QStringLiteral("SELECT count(*) FROM sqlite_master"), tables))
         return classify();
+    m_version = version;
     const bool empty = application == 0 && version == 0 && tables == 0;
     if (!empty && application != kApplicationId)
         return Outcome::Damaged; // some other SQLite file under the history's name
@@ -207,7 +221,7 @@ SqliteFile::Outcome SqliteFile::prepare()
     }
     // A store of this version is left as it was.
     if (!run(query, version < kSchemaVersion ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")))
-        return classify();
+        return undo(); // a COMMIT that failed keeps its lock until rolled back
     return Outcome::Ready;
 }
 
@@ -216,7 +230,7 @@ SqliteFile::Outcome SqliteFile::prepare()
 bool SqliteFile::migrate(QSqlQuery &query)
 {
     std::vector<std::pair<qint64, QString>> renamed;
-    if (!run(query, QStringLiteral("SELECT id, file FROM sessions")))
+    if (!run(query, QStringLiteral("SELECT id, substr(file, 1, %1) FROM sessions").arg(kLongestText)))
         return false;
     while (query.next()) {
         const QString path = query.value(1).toString();
@@ -285,7 +299,7 @@ bool SqliteFile::binStoredTimes(QSqlQuery &query)
 bool SqliteFile::foldDriverNames(QSqlQuery &query)
 {
     query.setForwardOnly(true);
-    if (!run(query, QStringLiteral("SELECT id, name, goal_average, goal_spread FROM drivers ORDER BY id")))
+    if (!run(query, QStringLiteral("SELECT id, substr(name, 1, %1), goal_average, goal_spread FROM drivers ORDER BY id").arg(kLongestText)))
         return false;
     struct Row {
         qint64 id;

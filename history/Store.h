@@ -33,6 +33,7 @@ public:
     bool canRead() const override { return m_file.canRead(); }
     bool canRecord() const override { return m_file.canWrite(); }
     QString problem() const override { return m_file.problem(); }
+    bool held() const override { return m_file.held(); }
     // Where a damaged store was moved at opening; empty when none was.
     const QString &setAsidePath() const { return m_file.setAsidePath(); }
     // Opened AtStart while another program held it locked: not open yet; the next recording
@@ -84,6 +85,8 @@ private:
     Recorded recordOne(Statements &statements, const Arrival &arrival); // in a transaction
     // The sessions of "SELECT ... FROM sessions" followed by `rest`, with `values` bound.
     std::vector<Session> select(const QString &rest, const QVariantList &values);
+    // A session's text `column` longer than the bound, read cut.
+    QString longText(const QString &column, qint64 id);
     std::optional<qint64> insert(Statements &statements, const Arrival &arrival, const QByteArray &hash);
 
     SqliteFile m_file;

@@ -14,6 +14,9 @@ namespace {
 
 const QString kDownloadDriver = QStringLiteral("download driver");
 
+// The longest setting read: far beyond any the program writes (a driver's name).
+constexpr int kLongestSetting = 256;
+
 // The most drivers the lists offer: far more than share a tree.
 constexpr int kMostDrivers = 1000;
 
@@ -71,7 +74,8 @@ std::optional<Driver> Store::driver(const QString &name)
     if (!m_file.canRead() || name.isEmpty())
         return std::nullopt;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT name, goal_average, goal_spread, goal_red_lights FROM drivers WHERE folded = ?"));
+    query.prepare(QStringLiteral("SELECT substr(name, 1, %1), goal_average, goal_spread, goal_red_lights FROM drivers WHERE folded = ?")
+                      .arg(kLongestText));
     query.addBindValue(driverKey(name));
     if (!m_file.run(query)) {
         m_file.failed(query.lastError());
@@ -82,44 +86,41 @@ std::optional<Driver> Store::driver(const QString &name)
 
 bool Store::assign(const std::vector<qint64> &ids, const QString &driver)
 {
-    if (!m_file.canWrite() || !m_file.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return false;
-    const auto rollback = [this] {
-        m_file.rollback();
-        return false;
-    };
-    if (!driver.isEmpty() && !makeDriver(driver))
-        return rollback();
-    QSqlQuery update(m_file.database());
-    update.prepare(QStringLiteral("UPDATE sessions SET driver = (SELECT id FROM drivers WHERE folded = ?) WHERE id = ?"));
-    for (const qint64 id : ids) {
-        update.addBindValue(driver.isEmpty() ? QVariant() : QVariant(driverKey(driver)));
-        update.addBindValue(id);
-        if (!m_file.run(update)) {
-            m_file.failed(update.lastError());
-            return rollback();
+    return m_file.write([&] {
+        if (!driver.isEmpty() && !makeDriver(driver))
+            return false;
+        QSqlQuery update(m_file.database());
+        update.prepare(QStringLiteral("UPDATE sessions SET driver = (SELECT id FROM drivers WHERE folded = ?) WHERE id = ?"));
+        for (const qint64 id : ids) {
+            update.addBindValue(driver.isEmpty() ? QVariant() : QVariant(driverKey(driver)));
+            update.addBindValue(id);
+            if (!m_file.run(update)) {
+                m_file.failed(update.lastError());
+                return false;
+            }
         }
-    }
-    return m_file.exec(QStringLiteral("COMMIT")) || rollback();
+        return true;
+    });
 }
 
 bool Store::setGoal(const QString &driver, const std::optional<Goal> &goal)
 {
-    if (!m_file.canWrite() || driver.isEmpty() || !m_file.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (driver.isEmpty())
         return false;
-    QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ? WHERE folded = ?"));
-    query.addBindValue(goal ? QVariant(goal->average) : QVariant());
-    query.addBindValue(goal ? QVariant(goal->spread) : QVariant());
-    query.addBindValue(goal ? optional(goal->redLights) : QVariant());
-    query.addBindValue(driverKey(driver));
-    if (!makeDriver(driver) || !m_file.run(query)) {
-        if (query.lastError().isValid())
-            m_file.failed(query.lastError());
-        m_file.rollback();
+    return m_file.write([&] {
+        if (!makeDriver(driver))
+            return false;
+        QSqlQuery query(m_file.database());
+        query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ? WHERE folded = ?"));
+        query.addBindValue(goal ? QVariant(goal->average) : QVariant());
+        query.addBindValue(goal ? QVariant(goal->spread) : QVariant());
+        query.addBindValue(goal ? optional(goal->redLights) : QVariant());
+        query.addBindValue(driverKey(driver));
+        if (m_file.run(query))
+            return true;
+        m_file.failed(query.lastError());
         return false;
-    }
-    return m_file.exec(QStringLiteral("COMMIT"));
+    });
 }
 
 std::optional<QString> Store::setting(const QString &name)
@@ -127,37 +128,40 @@ std::optional<QString> Store::setting(const QString &name)
     if (!m_file.canRead())
         return std::nullopt;
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("SELECT value FROM settings WHERE name = ?"));
+    // Read only as far as any setting goes: a longer value (a crafted store) is as none.
+    query.prepare(QStringLiteral("SELECT CASE WHEN length(value) <= %1 THEN value END FROM settings WHERE name = ?").arg(kLongestSetting));
     query.addBindValue(name);
     if (!m_file.run(query)) {
         m_file.failed(query.lastError());
         return std::nullopt;
     }
-    return query.next() ? std::optional(query.value(0).toString()) : std::nullopt;
+    return query.next() && !query.value(0).isNull() ? std::optional(query.value(0).toString()) : std::nullopt;
 }
 
 QString Store::downloadDriver()
 {
-    return setting(kDownloadDriver).value_or(QString());
+    // What the store offers as a name passes the rules a typed one does, or is as unset.
+    const QString driver = setting(kDownloadDriver).value_or(QString());
+    return driverNameProblem(driver).isEmpty() ? driver : QString();
 }
 
 bool Store::setDownloadDriver(const QString &driver)
 {
-    if (!m_file.canWrite())
+    return m_file.write([&] {
+        QSqlQuery query(m_file.database());
+        if (driver.isEmpty()) {
+            query.prepare(QStringLiteral("DELETE FROM settings WHERE name = ?"));
+            query.addBindValue(kDownloadDriver);
+        } else {
+            query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)"));
+            query.addBindValue(kDownloadDriver);
+            query.addBindValue(driver);
+        }
+        if (m_file.run(query))
+            return true;
+        m_file.failed(query.lastError());
         return false;
-    QSqlQuery query(m_file.database());
-    if (driver.isEmpty()) {
-        query.prepare(QStringLiteral("DELETE FROM settings WHERE name = ?"));
-        query.addBindValue(kDownloadDriver);
-    } else {
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)"));
-        query.addBindValue(kDownloadDriver);
-        query.addBindValue(driver);
-    }
-    if (m_file.run(query))
-        return true;
-    m_file.failed(query.lastError());
-    return false;
+    });
 }
 
 } // namespace history

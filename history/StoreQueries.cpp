@@ -25,6 +25,13 @@ using namespace sql;
 namespace {
 
 constexpr qint64 kDayMs = 86400000;
+
+// A text column as far as any real text goes: NULL when longer. length() of a text reads it once,
+// and lets go of it before the next column.
+QString bounded(const QString &column)
+{
+    return QStringLiteral("CASE WHEN length(%1) <= %2 THEN %1 END").arg(column).arg(kLongestText);
+}
 // A file's run and red-light counts as the figures take them: far beyond any tree's, and far from
 // overflowing a sum.
 constexpr qint64 kMostCounted = 1000000;
@@ -320,8 +327,11 @@ Practice Store::practice(const Selection &selection, const std::optional<Goal> &
     const Filter filter = filterOf(selection, OfKind::No);
     const bool rallycross = selection.kind == Kind::Rallycross;
     SqlStatement figures(m_file.handle(),
-                         (QStringLiteral("SELECT id, arrived, runs, average, spread, best, binned_times, reds, rallycross,"
-                                         " shift1, shift2, shift3, shift4 FROM sessions")
+                         // A value longer than any session's binning is damaged: passed over unread
+                         // (the length of a BLOB is known without reading it).
+                         (QStringLiteral("SELECT id, arrived, runs, average, spread, best,"
+                                         " CASE WHEN length(binned_times) <= %1 THEN binned_times END, reds, rallycross,"
+                                         " shift1, shift2, shift3, shift4 FROM sessions").arg(kLongestBinnedTimes)
                           + filter.where)
                              .toUtf8()
                              .constData());
@@ -428,6 +438,16 @@ std::optional<Session> Store::sessionWithContent(const QByteArray &bytes)
     return std::move(found.front());
 }
 
+QString Store::longText(const QString &column, qint64 id)
+{
+    QSqlQuery query(m_file.database());
+    query.prepare(QStringLiteral("SELECT substr(%1, 1, %2) FROM sessions WHERE id = ?").arg(column).arg(kLongestText));
+    query.addBindValue(id);
+    if (!m_file.run(query) || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
 std::vector<Session> Store::select(const QString &rest, const QVariantList &values)
 {
     std::vector<Session> list;
@@ -436,12 +456,14 @@ std::vector<Session> Store::select(const QString &rest, const QVariantList &valu
     QSqlQuery query(m_file.database());
     query.setForwardOnly(true);
     // The texts come from the device, the folder or a crafted file: read only as far as any
-    // real one goes, so one huge value costs no more than its first characters.
-    query.prepare(QStringLiteral("SELECT id, arrived, imported, substr(serial, 1, %1), substr(firmware, 1, %1),"
-                                 " substr(file, 1, %1), rallycross, runs, wins, reds,"
+    // real one goes. One longer than that (NULL here: the columns are NOT NULL) is read cut, by
+    // a statement of its own, so that a row of several huge texts never has them all in memory
+    // at once (SQLite holds each column substr() reads whole until the row is done).
+    query.prepare(QStringLiteral("SELECT id, arrived, imported, %2, %3, %4, rallycross, runs, wins, reds,"
                                  " average, spread, best, shift1, shift2, shift3, shift4,"
-                                 " (SELECT substr(name, 1, %1) FROM drivers WHERE drivers.id = sessions.driver) FROM sessions ")
-                      .arg(kLongestText)
+                                 " (SELECT %5 FROM drivers WHERE drivers.id = sessions.driver) FROM sessions ")
+                      .arg(bounded(QStringLiteral("serial")), bounded(QStringLiteral("firmware")), bounded(QStringLiteral("file")),
+                           bounded(QStringLiteral("name")))
                   + rest);
     for (const QVariant &value : values)
         query.addBindValue(value);
@@ -449,6 +471,7 @@ std::vector<Session> Store::select(const QString &rest, const QVariantList &valu
         m_file.failed(query.lastError());
         return list;
     }
+    std::vector<size_t> cut; // the sessions with a text longer than the bound
     while (query.next()) {
         Session s;
         s.id = query.value(0).toLongLong();
@@ -456,7 +479,9 @@ std::vector<Session> Store::select(const QString &rest, const QVariantList &valu
         s.imported = query.value(2).toBool();
         s.serial = query.value(3).toString();
         s.firmware = query.value(4).toString();
-        s.path = pathOf(query.value(5).toString());
+        s.path = query.value(5).toString();
+        if (query.value(3).isNull() || query.value(4).isNull() || query.value(5).isNull())
+            cut.push_back(list.size());
         s.rallycross = query.value(6).toBool();
         if (!query.value(7).isNull()) {
             Figures f;
@@ -470,11 +495,23 @@ std::vector<Session> Store::select(const QString &rest, const QVariantList &valu
                 f.shiftAverage[size_t(k)] = optionalDouble(query.value(13 + k));
             s.figures = f;
         }
+        // NULL for no driver, or for a name longer than any (which drivers() lists cut).
         s.driver = query.value(17).toString();
         list.push_back(std::move(s));
     }
     if (query.lastError().isValid())
         m_file.failed(query.lastError()); // stopped while reading
+    // Once the statement is done: it holds the last text it measured until then.
+    query.finish();
+    for (const size_t i : cut) {
+        Session &s = list[i];
+        for (auto [column, text] : {std::pair{QStringLiteral("serial"), &s.serial}, std::pair{QStringLiteral("firmware"), &s.firmware},
+                                    std::pair{QStringLiteral("file"), &s.path}})
+            if (text->isNull())
+                *text = longText(column, s.id);
+    }
+    for (Session &s : list)
+        s.path = pathOf(s.path);
     return list;
 }
 

@@ -20,9 +20,12 @@ namespace history {
 
 using namespace sql;
 
+static_assert(kLongestText == 1024); // in `known`
+
 struct Store::Statements {
     explicit Statements(sqlite3 *db)
-        : known(db, "SELECT id, serial, file FROM sessions WHERE hash = ?"),
+        // Of the serial only whether there is one; the file's name only as far as any goes.
+        : known(db, "SELECT id, length(serial) = 0, substr(file, 1, 1024) FROM sessions WHERE hash = ?"),
           seen(db, "INSERT OR REPLACE INTO seen (file, size, modified, hash) VALUES (?, ?, ?, ?)"),
           session(db, "INSERT INTO sessions (arrived, imported, serial, firmware, file, hash, size, rallycross, runs,"
                       " wins, reds, average, spread, best, shift1, shift2, shift3, shift4, binned_times, driver)"
@@ -161,7 +164,7 @@ Store::Recorded Store::recordOne(Statements &statements, const Arrival &arrival)
     m_file.resetDeadline();
     const bool found = known.step();
     const qint64 id = found ? known.columnInt(0) : 0;
-    const bool deviceLearnt = found && known.columnText(1).isEmpty() && !arrival.serial.isEmpty();
+    const bool deviceLearnt = found && known.columnInt(1) != 0 && !arrival.serial.isEmpty();
     const QString before = found ? pathOf(known.columnText(2)) : QString();
     known.reset();
     if (known.failed()) {
@@ -191,40 +194,32 @@ Store::Recorded Store::recordOne(Statements &statements, const Arrival &arrival)
 std::vector<Store::Recorded> Store::record(const std::vector<Arrival> &arrivals)
 {
     std::vector<Recorded> recorded(arrivals.size(), Recorded::Off);
-    // Held locked at start: tried once more now, waiting as any recording does.
-    m_file.openIfWaiting();
-    if (!m_file.canWrite() || arrivals.empty() || !m_file.exec(QStringLiteral("BEGIN IMMEDIATE")))
+    if (arrivals.empty())
         return recorded;
-    // The drivers the new sessions go to, made first (one download has one driver).
-    QString driver;
-    for (const Arrival &arrival : arrivals) {
-        if (!arrival.driver.isEmpty() && arrival.driver != driver) {
-            driver = arrival.driver;
-            if (!makeDriver(driver)) {
-                m_file.rollback();
-                return recorded;
+    const bool written = m_file.write([&] {
+        // The drivers the new sessions go to, made first (one download has one driver).
+        QString driver;
+        for (const Arrival &arrival : arrivals) {
+            if (!arrival.driver.isEmpty() && arrival.driver != driver) {
+                driver = arrival.driver;
+                if (!makeDriver(driver))
+                    return false;
             }
         }
-    }
-    {
-        Statements statements(m_file.handle());
+        Statements statements(m_file.handle()); // finalized before the transaction ends
         if (const SqlStatement *unprepared = statements.unprepared()) {
             m_file.failed(unprepared->error());
-            m_file.rollback();
-            return recorded;
+            return false;
         }
         for (size_t i = 0; i < arrivals.size(); ++i) {
             recorded[i] = recordOne(statements, arrivals[i]);
-            if (recorded[i] == Recorded::Off) {
-                m_file.rollback();
-                return std::vector<Recorded>(arrivals.size(), Recorded::Off);
-            }
+            if (recorded[i] == Recorded::Off)
+                return false;
         }
-    } // finalized before the transaction ends
-    if (!m_file.exec(QStringLiteral("COMMIT"))) {
-        m_file.rollback();
+        return true;
+    });
+    if (!written)
         return std::vector<Recorded>(arrivals.size(), Recorded::Off);
-    }
     return recorded;
 }
 

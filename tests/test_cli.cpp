@@ -454,21 +454,32 @@ private slots:
     }
 
     // A run file's name is the folder's text: show and export print its control characters as
-    // \xHH, never raw to the terminal.
+    // \xHH, and what reorders or breaks the line (U+202E, U+2028) as \uHHHH, never raw to the
+    // terminal.
+    void controlCharactersInNamesAreEscaped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("terminal title") << QStringLiteral("RUN\x1B]0;x\x07") << QStringLiteral("RUN\\x1B]0;x\\x07");
+        QTest::newRow("right-to-left override") << QStringLiteral("RUN\u202Etxt.exe") << QStringLiteral("RUN\\u202Etxt.exe");
+        QTest::newRow("line separator") << QStringLiteral("RUN\u2028File: other") << QStringLiteral("RUN\\u2028File: other");
+    }
     void controlCharactersInNamesAreEscaped()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
         QTemporaryDir dir;
-        const QString runFile = dir.filePath(QStringLiteral("RUN\x1B]0;x\x07.txt"));
+        const QString runFile = dir.filePath(name + QStringLiteral(".txt"));
         QFile file(runFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(sim::encodeRunFile(sim::generateSession(7, 3, 0), sim::RunFileKind::Full));
         file.close();
-        const Run shown = run({QStringLiteral("show"), runFile});
-        QCOMPARE(shown.status, kExitOk);
-        QVERIFY2(shown.out.startsWith(QStringLiteral("File: RUN\\x1B]0;x\\x07.txt\n")), qPrintable(shown.out));
+        const Run showing = run({QStringLiteral("show"), runFile});
+        QCOMPARE(showing.status, kExitOk);
+        QVERIFY2(showing.out.startsWith(QStringLiteral("File: %1.txt\n").arg(shown)), qPrintable(showing.out));
         const Run exported = run({QStringLiteral("export"), runFile});
         QCOMPARE(exported.status, kExitOk);
-        QCOMPARE(exported.out, QDir::toNativeSeparators(dir.filePath(QStringLiteral("RUN\\x1B]0;x\\x07.csv"))) + QLatin1Char('\n'));
+        QCOMPARE(exported.out, QDir::toNativeSeparators(dir.filePath(shown + QStringLiteral(".csv"))) + QLatin1Char('\n'));
     }
 
     // Files the tool cannot use: it ends at once (a pipe is never opened to wait on) and names

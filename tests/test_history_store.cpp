@@ -14,6 +14,10 @@
 #include <QSqlQuery>
 
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <optional>
 #include <tuple>
@@ -346,7 +350,6 @@ private slots:
         QTest::addColumn<QString>("why");
         QTest::addColumn<bool>("readable");
         QTest::newRow("read-only") << "read-only" << "is read-only (it is shown, but new run files are not added)" << true;
-        QTest::newRow("locked by another program") << "locked" << "is locked by another program" << true;
         // A disk that refuses the write (here the size limit for files, as a full disk does).
         QTest::newRow("past the size limit") << "size limit" << "could not be written: a disk error, or the size limit for "
                                                                 "files (it is shown, but new run files are not added)" << true;
@@ -364,7 +367,6 @@ private slots:
             QCOMPARE(store->record(arrival(dir->filePath(QStringLiteral("KEPT.txt")), kept, day(1))),
                      history::Store::Recorded::New);
         }
-        QSqlDatabase locker;
         if (fault == QLatin1String("read-only") && !setReadOnly(storePath(), true))
             QSKIP("this file system cannot make a file read-only for root");
         if (fault == QLatin1String("newer")) {
@@ -384,14 +386,6 @@ private slots:
         if (fault == QLatin1String("size limit"))
             limit.emplace(1);
         auto store = open();
-        if (fault == QLatin1String("locked")) {
-            // Opened first, then held by another program for longer than it waits.
-            QCOMPARE(notices, QStringList());
-            locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
-            locker.setDatabaseName(storePath());
-            QVERIFY(locker.open());
-            QVERIFY(QSqlQuery(locker).exec(QStringLiteral("BEGIN EXCLUSIVE")));
-        }
         const QByteArray bytes = session(2);
         const history::Arrival next = arrival(write(QStringLiteral("NEXT.txt"), bytes), bytes, day(2));
         QCOMPARE(store->record(next), history::Store::Recorded::Off);
@@ -402,10 +396,6 @@ private slots:
                                       .arg(QDir::toNativeSeparators(storePath()), why));
         QVERIFY(!store->canRecord());
         QCOMPARE(store->thisComputer().importFolder(dir->path()).added, 0);
-        if (locker.isOpen()) {
-            QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
-            locker.close();
-        }
         QCOMPARE(store->canRead(), readable);
         QCOMPARE(store->sessions().size(), size_t(readable ? 1 : 0));
         store.reset();
@@ -414,8 +404,62 @@ private slots:
             setReadOnly(storePath(), false);
         if (fault != QLatin1String("folder"))
             QCOMPARE(readAll(storePath()), before); // untouched
-        locker = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+
+    // Another program holding the file longer than a write waits for it: that write fails and
+    // says so, and lets go of every lock it took (a COMMIT that fails keeps SQLite's pending
+    // lock, which shuts out every reader until the transaction ends); the history stays on, and
+    // the next write once the other program is done goes through, whole.
+    void lockThatPassesIsWaitedOut_data()
+    {
+        QTest::addColumn<QString>("held");
+        // A read: the write's COMMIT fails. A write: its BEGIN does.
+        QTest::newRow("read during a goal") << "BEGIN; SELECT count(*) FROM sessions";
+        QTest::newRow("write during a Give") << "BEGIN EXCLUSIVE";
+    }
+    void lockThatPassesIsWaitedOut()
+    {
+        QFETCH(QString, held);
+        auto store = open();
+        const QByteArray first = session(1), second = session(2);
+        QCOMPARE(store->record(arrival(write(QStringLiteral("A.txt"), first), first, day(1))), history::Store::Recorded::New);
+        const qint64 id = store->sessions().front().id;
+        const QString lockSentence = QStringLiteral("the history file %1 is locked by another program").arg(QDir::toNativeSeparators(storePath()));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(storePath());
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            for (const QString &statement : held.split(QStringLiteral("; ")))
+                QVERIFY(query.exec(statement));
+            while (query.next()) {
+            }
+            QVERIFY(!store->setGoal(QStringLiteral("Ann"), history::Goal{0.5, 0.05}));
+            QVERIFY(!store->assign({id}, QStringLiteral("Ann")));
+            QCOMPARE(store->problem(), lockSentence);
+            QVERIFY(store->canRecord());
+            QCOMPARE(notices, QStringList{QStringLiteral("The practice history was not written: %1. It is tried again at the "
+                                                         "next change.").arg(lockSentence)});
+            query.finish();
+            QVERIFY(query.exec(QStringLiteral("ROLLBACK")));
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+        // Another program reads it at once: no lock was kept.
+        QCOMPARE(scalar(storePath(), QStringLiteral("SELECT count(*) FROM sessions")).toInt(), 1);
+        QVERIFY(store->setGoal(QStringLiteral("Ann"), history::Goal{0.5, 0.05}));
+        QCOMPARE(store->problem(), QString());
+        history::Arrival next = arrival(write(QStringLiteral("B.txt"), second), second, day(2), QStringLiteral("VM000077"));
+        next.driver = QStringLiteral("Ann");
+        QCOMPARE(store->record(next), history::Store::Recorded::New);
+        QCOMPARE(scalar(storePath(), QStringLiteral("SELECT goal_average FROM drivers WHERE name = 'Ann'")).toDouble(), 0.5);
+        store.reset();
+        store = open();
+        const std::vector<history::Session> sessions = store->sessions();
+        QCOMPARE(sessions.size(), size_t(2));
+        QCOMPARE(std::tuple(sessions[1].serial, sessions[1].driver), std::tuple(QStringLiteral("VM000077"), QStringLiteral("Ann")));
+        QCOMPARE(notices.size(), 1);
     }
 
     // A start reads only what it has not read: a file known by its name, size and time is passed
@@ -538,6 +582,115 @@ private slots:
         QCOMPARE(scalar(storePath(), QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
         QCOMPARE(scalar(storePath(), QStringLiteral("SELECT file FROM sessions WHERE id = 1")).toString(), QStringLiteral("RUN7.txt"));
         QCOMPARE(scalar(storePath(), QStringLiteral("SELECT count(*) FROM runs")).toInt(), 2);
+    }
+
+    // An older store that cannot be brought to this version in place (read-only, or the disk
+    // refuses the write) is shown as it is: a copy of it is, in memory; the file is untouched.
+    void olderStoreThatCannotBeUpgradedIsShown_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("read-only") << "read-only" << "is read-only";
+        QTest::newRow("past the size limit") << "size limit" << "could not be written: a disk error, or the size limit for files";
+    }
+    void olderStoreThatCannotBeUpgradedIsShown()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, why);
+        const QByteArray bytes = session(7);
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+            db.setDatabaseName(storePath());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            // The tables as version 2 made them.
+            for (const QString &statement : {
+                     QStringLiteral("CREATE TABLE sessions ( id INTEGER PRIMARY KEY, arrived INTEGER NOT NULL, imported INTEGER NOT NULL,"
+                                    " serial TEXT NOT NULL, firmware TEXT NOT NULL, path TEXT NOT NULL, hash TEXT NOT NULL UNIQUE,"
+                                    " size INTEGER NOT NULL, rallycross INTEGER NOT NULL,"
+                                    " runs INTEGER, wins INTEGER, reds INTEGER, average REAL, spread REAL, best REAL,"
+                                    " shift1 REAL, shift2 REAL, shift3 REAL, shift4 REAL)"),
+                     QStringLiteral("CREATE INDEX sessions_by_date ON sessions (arrived)"),
+                     QStringLiteral("CREATE TABLE runs ( session INTEGER NOT NULL REFERENCES sessions (id), run INTEGER NOT NULL,"
+                                    " rt REAL NOT NULL, shift1 REAL, shift2 REAL, shift3 REAL, shift4 REAL, bump INTEGER,"
+                                    " PRIMARY KEY (session, run)) WITHOUT ROWID"),
+                     QStringLiteral("ALTER TABLE sessions RENAME COLUMN path TO file"),
+                     QStringLiteral("CREATE TABLE seen (file TEXT PRIMARY KEY, size INTEGER NOT NULL, modified INTEGER NOT NULL,"
+                                    " hash TEXT NOT NULL) WITHOUT ROWID"),
+                     QStringLiteral("CREATE INDEX sessions_by_device ON sessions (serial, arrived)"),
+                     QStringLiteral("PRAGMA application_id = 1447905329"), QStringLiteral("PRAGMA user_version = 2"),
+                     QStringLiteral("INSERT INTO sessions VALUES (1, %1, 0, 'VM000042', '1.24 R', 'RUN7.txt', 'a', 1748, 0,"
+                                    " 2, 1, 1, 0.512, 0.03, 0.498, NULL, NULL, NULL, NULL)").arg(day(7).toMSecsSinceEpoch()),
+                     QStringLiteral("INSERT INTO sessions VALUES (2, %1, 1, 'VM000042', '1.24 R', 'RUN8.txt', 'b', 1748, 0,"
+                                    " NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL)").arg(day(8).toMSecsSinceEpoch()),
+                     QStringLiteral("INSERT INTO runs VALUES (1, 1, 0.512, NULL, NULL, NULL, NULL, NULL), (1, 2, 0.498, NULL, NULL, NULL, NULL, NULL)")})
+                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+        const QByteArray before = readAll(storePath());
+        if (fault == QLatin1String("read-only") && !setReadOnly(storePath(), true))
+            QSKIP("this file system cannot make a file read-only for root");
+        std::optional<FileSizeLimit> limit;
+        if (fault == QLatin1String("size limit"))
+            limit.emplace(1);
+
+        auto store = open();
+        QVERIFY(store->canRead());
+        QVERIFY(!store->canRecord());
+        QCOMPARE(notices, QStringList{QStringLiteral("The practice history is off: the history file %1 %2 (it could not be brought "
+                                                     "to this version of the program: it is shown as it is, but new run files are "
+                                                     "not added). Run files are still downloaded and stored as usual.")
+                                          .arg(QDir::toNativeSeparators(storePath()), why)});
+        const std::vector<history::Session> sessions = store->sessions();
+        QCOMPARE(sessions.size(), size_t(2));
+        QCOMPARE(sessions[0].path, statistics() + QStringLiteral("/RUN7.txt"));
+        const history::Practice practice = store->practice(std::nullopt, std::nullopt, std::nullopt);
+        QCOMPARE(std::tuple(practice.overview.sessions, practice.overview.runs), std::tuple(2, 2));
+        QCOMPARE(std::tuple(practice.distribution.runs, practice.distribution.reds), std::tuple(2, 1));
+        QCOMPARE(store->devices(), QStringList{QStringLiteral("VM000042")});
+        QCOMPARE(store->record(arrival(write(QStringLiteral("N.txt"), bytes), bytes, day(9))), history::Store::Recorded::Off);
+        store.reset();
+        limit.reset();
+        if (fault == QLatin1String("read-only"))
+            setReadOnly(storePath(), false);
+        QCOMPARE(readAll(storePath()), before);
+        QCOMPARE(scalar(storePath(), QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    }
+
+    // A store whose journal cannot be made (its folder takes no new file: no inode left, or a
+    // folder that refuses them) is read, as a read-only one is, and says why it is not written.
+    void storeWithoutAJournalIsRead()
+    {
+        const QByteArray bytes = session(4);
+        {
+            const auto store = open();
+            QCOMPARE(store->record(arrival(write(QStringLiteral("A.txt"), bytes), bytes, day(1))), history::Store::Recorded::New);
+        }
+        const QByteArray before = readAll(storePath());
+        // An immutable folder takes no new file, also from root; the store in it can be written.
+        const int fd = ::open(QFile::encodeName(dir->path()).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        const bool immutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0
+                               && ::ioctl(fd, FS_IOC_SETFLAGS, &(flags |= FS_IMMUTABLE_FL)) == 0;
+        if (!immutable) {
+            if (fd >= 0)
+                ::close(fd);
+            QSKIP("this file system cannot keep a folder from taking new files");
+        }
+        auto store = open();
+        flags &= ~FS_IMMUTABLE_FL;
+        ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        ::close(fd);
+        QVERIFY(store->canRead());
+        QVERIFY(!store->canRecord());
+        QCOMPARE(store->sessions().size(), size_t(1));
+        QCOMPARE(notices, QStringList{QStringLiteral("The practice history is off: the history file %1 cannot be written: its "
+                                                     "journal cannot be made in its folder (it is shown, but new run files are "
+                                                     "not added). Run files are still downloaded and stored as usual.")
+                                          .arg(QDir::toNativeSeparators(storePath()))});
+        store.reset();
+        QCOMPARE(readAll(storePath()), before);
     }
 
     // A version 3 store told drivers apart by case: "ann" and "Ann" become the first of them,
@@ -807,6 +960,78 @@ private slots:
         QCOMPARE(drivers.size(), size_t(1000));
         QCOMPARE(drivers.front().name, (QStringLiteral("A") + huge).left(1024));
         QCOMPARE(store->driver(QStringLiteral("D1500"))->name, QStringLiteral("D1500")); // past the list, still known
+    }
+
+    // A crafted store's huge values are read no further than any real one goes: a setting of
+    // 100 MB is as none, binned times of 300 MB are passed over as damaged, a session of three
+    // 100 MB texts is listed cut, and none of it is ever held whole more than once at a time.
+    void hugeValuesAreNotReadWhole()
+    {
+        const QByteArray bytes = session(3);
+        {
+            const auto store = open();
+            QCOMPARE(store->record(arrival(write(QStringLiteral("A.txt"), bytes), bytes, day(1))), history::Store::Recorded::New);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("huge"));
+            db.setDatabaseName(storePath());
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const char *statement : {
+                     "INSERT INTO settings VALUES ('download driver', printf('%.*c', 100000000, 'x'))",
+                     "INSERT INTO sessions (arrived, imported, serial, firmware, file, hash, size, rallycross, runs, wins, reds,"
+                     " binned_times) SELECT arrived + 1, 0, printf('%.*c', 100000000, 's'), printf('%.*c', 100000000, 'f'),"
+                     " printf('%.*c', 100000000, 'n'), 'huge', size, 0, runs, wins, reds, zeroblob(300000000) FROM sessions"})
+                QVERIFY2(query.exec(QLatin1String(statement)), qPrintable(query.lastError().text()));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("huge"));
+
+        const auto store = open();
+        // The most memory held at once from here (Linux: the peak is reset, then read).
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool measured = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        const auto kilobytes = [](const char *field) {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly))
+                return qint64(0);
+            for (const QByteArray &line : status.readAll().split('\n'))
+                if (line.startsWith(field))
+                    return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').front().toLongLong();
+            return qint64(0);
+        };
+        const qint64 before = kilobytes("VmRSS:");
+
+        QCOMPARE(store->thisComputer().downloadDriver(), QString());
+        const std::vector<history::Session> sessions = store->sessions();
+        QCOMPARE(sessions.size(), size_t(2));
+        QCOMPARE(std::tuple(sessions[1].serial, sessions[1].firmware, sessions[1].fileName()),
+                 std::tuple(QString(1024, QLatin1Char('s')), QString(1024, QLatin1Char('f')), QString(1024, QLatin1Char('n'))));
+        const history::Practice practice = store->practice(std::nullopt, std::nullopt, std::nullopt);
+        QCOMPARE(practice.overview.sessions, 2);
+        QCOMPARE(practice.distribution.runs, sessions[0].figures->runs); // the damaged binning counts nothing
+        if (measured) {
+            const qint64 peak = kilobytes("VmHWM:");
+            // One 100 MB text at a time (SQLite reads a text whole to measure it), never three.
+            QVERIFY2(peak - before < 180 * 1024, qPrintable(QStringLiteral("%1 MB more at the peak").arg((peak - before) / 1024)));
+        }
+        QVERIFY(store->canRecord());
+        QCOMPARE(notices, QStringList());
+    }
+
+    // What a store offers as the driver of new downloads passes the rules of a typed name, or is
+    // as unset.
+    void downloadDriverOfTheStoreFollowsTheNameRules()
+    {
+        const auto store = open();
+        for (const QString &stored : {QStringLiteral("A\u202Ena"), QString(history::kLongestDriverName + 1, QLatin1Char('a')),
+                                      QStringLiteral("Ann\nBo")}) {
+            QVERIFY(store->thisComputer().setDownloadDriver(stored));
+            QCOMPARE(store->thisComputer().downloadDriver(), QString());
+        }
+        QVERIFY(store->thisComputer().setDownloadDriver(QStringLiteral("Ann")));
+        QCOMPARE(store->thisComputer().downloadDriver(), QStringLiteral("Ann"));
     }
 };
 

@@ -364,7 +364,8 @@ private slots:
     }
 
     // A store that cannot record never stops a download: the files are all stored, and the
-    // program says once, after the download, that the history is off and why.
+    // program says once, after the download, why the history was not written: off for good, or
+    // held by another program, which the next download after it let go waits out.
     void storeThatCannotRecordNeverStopsLoad_data()
     {
         QTest::addColumn<QString>("fault");
@@ -414,24 +415,34 @@ private slots:
             QVERIFY(Form1->connection->link.isOpen());
         }
         QCOMPARE(folderNames().size(), 1 + 2 * 3);
-        QCOMPARE(prompter->texts().size(), 1);
+        QVERIFY2(prompter->texts().size() == 1, qPrintable(prompter->texts().join(QLatin1Char('|'))));
         const QString said = prompter->texts().first();
-        QVERIFY2(said.startsWith(QLatin1String("The practice history is off: the history file ")), qPrintable(said));
+        const bool locked = fault.startsWith(QLatin1String("locked"));
+        QVERIFY2(said.startsWith(locked ? QLatin1String("The practice history was not written: the history file ")
+                                        : QLatin1String("The practice history is off: the history file ")),
+                 qPrintable(said));
         QVERIFY(said.contains(fault.startsWith(QLatin1String("locked")) ? QLatin1String("locked by another program")
                                                                : QLatin1String("read-only")));
         QCOMPARE(prompter->shown.first().kind, BoxKind::Warning);
 
         Form1->historyKeeper->historyAction->trigger(); // the window opens, and shows why nothing is added
-        QVERIFY(Form1->historyKeeper->historyWindow->Status->text().startsWith(QLatin1String("The practice history is off")));
+        QVERIFY2(Form1->historyKeeper->historyWindow->Status->text().startsWith(
+                     locked ? QLatin1String("Not stored: the history file ") : QLatin1String("The practice history is off")),
+                 qPrintable(Form1->historyKeeper->historyWindow->Status->text()));
         if (locker.isOpen()) {
             QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
             locker.close();
+        }
+        if (locked) { // let go: the next download is recorded
+            Form1->statistics->Button8Click();
+            QCOMPARE(Form1->historyKeeper->history->sessions().size(), size_t(1 + 3));
+            QCOMPARE(Form1->historyKeeper->history->problem(), QString());
         }
         locker = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("locker"));
         if (fault == QLatin1String("read-only"))
             setReadOnly(storePath(), false);
-        QCOMPARE(history::Store(storePath()).sessions().size(), size_t(1));
+        QCOMPARE(history::Store(storePath()).sessions().size(), size_t(locked ? 1 + 3 : 1));
     }
 
     // The history speaks after a download's own messages, never between them: a Load that ends
@@ -487,7 +498,7 @@ private slots:
         files::setStepObserver(nullptr);
         QCOMPARE(watching.texts().size(), 2);
         QCOMPARE(watching.texts().first(), error);
-        QVERIFY(watching.texts().last().startsWith(QLatin1String("The practice history is off: ")));
+        QVERIFY(watching.texts().last().startsWith(QLatin1String("The practice history was not written: ")));
         QCOMPARE(watching.linkOpen, (QList<bool>{true, linkOpen}));
         QCOMPARE(watching.loadEnabled.last(), linkOpen);
         QCOMPARE(folderNames(), QStringList{QStringLiteral("ABC.txt")});

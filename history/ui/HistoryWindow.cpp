@@ -510,7 +510,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
         Status->setText(m_store.thisComputer().setDownloadDriver(driver)
                             ? (driver.isEmpty() ? QStringLiteral("New downloads go to no driver.")
                                                 : QStringLiteral("New downloads go to %1.").arg(driver))
-                            : QStringLiteral("The practice history is off: %1.").arg(m_store.problem()));
+                            : notStored());
     });
     connect(Sessions, &SessionTable::chosen, this, [this](int row) { sessionChosen(row); });
 }
@@ -627,6 +627,13 @@ void HistoryWindow::reload()
     showSessions();
 }
 
+QString HistoryWindow::notStored() const
+{
+    if (m_store.held()) // a lock that passes: the next change tries again
+        return QStringLiteral("Not stored: %1. Try again once the other program is done with it.").arg(m_store.problem());
+    return QStringLiteral("The practice history is off: %1.").arg(m_store.problem());
+}
+
 void HistoryWindow::giveSelected(const QString &driver)
 {
     if (const QString problem = history::driverNameProblem(driver); !problem.isEmpty()) {
@@ -642,7 +649,7 @@ void HistoryWindow::giveSelected(const QString &driver)
         return;
     }
     if (!m_store.assign(ids, driver)) {
-        Status->setText(QStringLiteral("The practice history is off: %1.").arg(m_store.problem()));
+        Status->setText(notStored());
         return;
     }
     const QString count = ids.size() == 1 ? QStringLiteral("1 session") : QStringLiteral("%1 sessions").arg(ids.size());
@@ -654,7 +661,7 @@ void HistoryWindow::giveSelected(const QString &driver)
 void HistoryWindow::setGoal(const QString &driver, const std::optional<history::Goal> &goal)
 {
     if (!m_store.setGoal(driver, goal)) {
-        Status->setText(QStringLiteral("The practice history is off: %1.").arg(m_store.problem()));
+        Status->setText(notStored());
         return;
     }
     reload();
@@ -819,7 +826,7 @@ void HistoryWindow::showSessions()
     const history::Overview &overview = view.practice.overview; // every kind: the table's
     const bool backwards = picked.period.since.isValid() && picked.period.until.isValid()
                            && picked.period.since > picked.period.until;
-    Status->setText(!m_store.canRecord() ? QStringLiteral("The practice history is off: %1.").arg(m_store.problem())
+    Status->setText(!m_store.canRecord() || m_store.held() ? notStored()
                     : backwards          ? QStringLiteral("From is after To: no session is in that period.")
                                          : QString());
 

@@ -124,6 +124,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Why a change was not stored: the history off, or a lock another program holds for now.
+    QString notStored() const;
     void setUpActions();
     void showSessions();
     void periodEdited();

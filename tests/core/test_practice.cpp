@@ -312,11 +312,20 @@ private slots:
 
     void driverNames()
     {
-        for (const QString &good : {QString(), QStringLiteral("Ana"), QStringLiteral("Jo Müller-Smith")})
+        for (const QString &good : {QString(), QStringLiteral("Ana"), QStringLiteral("Jo Müller-Smith"), QStringLiteral("Анна"),
+                                    QStringLiteral("Δήμητρα 2"), QStringLiteral("Ana 山田")})
             QVERIFY2(history::driverNameProblem(good).isEmpty(), qPrintable(good));
+        // Line and paragraph separators, a reversal of the text, a Cyrillic "А" or Greek "ο" in a
+        // Latin name.
         for (const QString &bad : {QStringLiteral(" Ana"), QStringLiteral("Ana\n"), QStringLiteral("A\x1b[2J"),
-                                   QString(history::kLongestDriverName + 1, QLatin1Char('a'))})
+                                   QString(history::kLongestDriverName + 1, QLatin1Char('a')), QStringLiteral("Ana\u2028Bo"),
+                                   QStringLiteral("Ana\u2029"), QStringLiteral("A\u202Ena"), QStringLiteral("\u0410na"),
+                                   QStringLiteral("B\u03BF")})
             QVERIFY2(!history::driverNameProblem(bad).isEmpty(), qPrintable(bad));
+        QCOMPARE(history::driverNameProblem(QStringLiteral("\u0410na")),
+                 QStringLiteral("a driver's name keeps to one alphabet: Latin, Greek and Cyrillic letters that look alike are not mixed"));
+        // One driver however the name is composed or cased.
+        QCOMPARE(history::driverKey(QStringLiteral("Jose\u0301")), history::driverKey(QStringLiteral("JOS\u00C9")));
     }
 };
 

@@ -69,7 +69,7 @@ int runDownload(Context &c)
     observer.stored = [&c, &recording, &stored](const StoredRunFile &file) {
         ++stored;
         c.endProgress();
-        c.io.out << QDir::toNativeSeparators(file.path) << Qt::endl;
+        c.io.out << printable(QDir::toNativeSeparators(file.path)) << Qt::endl; // a name the device gave
         recording.add(file);
     };
     const DownloadResult result = downloadRunFiles(c.link, folder, version, hasRallycross(version), observer);
