@@ -47,7 +47,7 @@ QString readOnlyCause(const QString &path)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd >= 0) {
         ::close(fd);
-    } else if (errno == ENOSPC || errno == EDQUOT) {
+    } else if (isDiskFull(errno)) {
         return QStringLiteral("cannot be written: the disk is full");
     }
 #else

@@ -145,7 +145,7 @@ SqliteFile::Outcome SqliteFile::prepare()
         // none): it is read as it is.
         if (codeOf(error) == CantOpen) {
             const int cause = handle() ? sqlite3_system_errno(handle()) : 0;
-            m_unwritable = cause == ENOSPC || cause == EDQUOT
+            m_unwritable = isDiskFull(cause)
                                ? QStringLiteral("cannot be written: the disk is full (there is no room for its journal)")
                                : QStringLiteral("cannot be written: its journal cannot be made in its folder");
             return Outcome::Unwritable;

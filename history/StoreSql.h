@@ -4,6 +4,8 @@
 // codes and the conversions between the columns and the program's values. Only history/'s store
 // sources include this.
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
@@ -33,6 +35,16 @@ enum SqliteCode { Busy = 5, Locked = 6, ReadOnly = 8, Interrupted = 9, IoError =
 inline int codeOf(const QSqlError &error)
 {
     return error.nativeErrorCode().toInt() & 0xFF;
+}
+
+// A system error saying the disk (or the user's share of it) is full.
+inline bool isDiskFull(int error)
+{
+#ifdef EDQUOT
+    if (error == EDQUOT)
+        return true;
+#endif
+    return error == ENOSPC;
 }
 
 inline bool isDamage(const QSqlError &error)
