@@ -165,7 +165,7 @@ QString tableText(const std::vector<Session> &sessions, const QLocale &locale)
 
 QByteArray csvText(const std::vector<Session> &sessions, const QLocale &locale)
 {
-    QStringList lines{QStringLiteral("Date, Device, File, Runs, Reds, Wins, Average, Spread, Driver")};
+    QStringList lines{QStringLiteral("Date, Device, File, Runs, Reds, Wins, Average, Spread, Driver, Laptop")};
     const auto number = [&locale](const std::optional<double> &value) {
         return value ? csv::generalNumber(*value, locale) : QString();
     };
@@ -179,7 +179,7 @@ QByteArray csvText(const std::vector<Session> &sessions, const QLocale &locale)
         } else {
             fields << QString() << QString() << QString() << QString() << QString();
         }
-        fields << csvSafe(session.driver);
+        fields << csvSafe(session.driver) << csvSafe(session.laptop);
         for (QString &field : fields)
             field = csv::field(field);
         lines.append(fields.join(QLatin1Char(',')));

@@ -77,6 +77,7 @@ struct Session {
     bool rallycross = false;
     std::optional<Figures> figures; // none: the file does not decode
     QString driver;                 // empty: of no driver
+    QString laptop;                 // the laptop of a club that brought it home; empty: this one
 
     QString fileName() const;
 };
@@ -104,7 +105,8 @@ QString tableText(const std::vector<Session> &sessions, const QLocale &locale = 
 // The rows as CSV with the rules of the window's Export: CR LF line ends, numbers with the
 // locale's decimal separator, a field holding a comma quoted, the 8-bit local encoding. Dates are
 // written yyyy-MM-dd HH:mm:ss (local time), which spreadsheets read; figures a session lacks are
-// empty; the driver's name is the last column. The serial number, the driver's name and the file name, the device's and the folder's text, carry control
+// empty; the driver's name and the laptop that brought it home (of a club; empty: this one) are
+// the last columns. The serial number, the driver's name and the file name, the device's and the folder's text, carry control
 // characters as \xHH, and get a leading ' where they begin with =, +, - or @ (which a
 // spreadsheet would take for a formula).
 QByteArray csvText(const std::vector<Session> &sessions, const QLocale &locale = QLocale());

@@ -18,8 +18,10 @@ class SqlStatement;
 // kept each session's file by its full path; version 2 keeps the name inside the Statistics
 // folder beside the store, so that moving the documents folder keeps the links, and the files
 // already read, so that a start reads only new or changed files. Version 3 adds the drivers, their
-// goals, each session's driver and the settings the window and the tool share.
-constexpr int kSchemaVersion = 4;
+// goals, each session's driver and the settings the window and the tool share. Version 4 tells
+// drivers apart without regard to case and adds a goal's red-light limit; version 5 what a club's
+// server has been sent of the sessions and goals.
+constexpr int kSchemaVersion = 5;
 
 // The practice history's SQLite file and what keeps it usable: opening it (waiting a moment for a
 // lock another program holds, falling back to reading it, setting a damaged file aside and

@@ -78,8 +78,22 @@ const std::vector<std::vector<const char *>> kSteps = {
         "ALTER TABLE drivers ADD COLUMN folded TEXT",
         "CREATE UNIQUE INDEX drivers_by_folded ON drivers (folded)",
     },
+    {
+        // A club's server, where this computer's history meets other laptops'. The laptop that
+        // brought the session home (NULL: this one); the time (milliseconds since 1970) its
+        // driver was last given, here or on the laptop it came from; what the next sync sends
+        // (1 the session, 2 its driver), and 4 while its driver was last given here. Every
+        // session of an older store is still to be sent.
+        "ALTER TABLE sessions ADD COLUMN laptop TEXT",
+        "ALTER TABLE sessions ADD COLUMN driver_changed INTEGER",
+        "ALTER TABLE sessions ADD COLUMN club_unsent INTEGER NOT NULL DEFAULT 1",
+        "CREATE INDEX sessions_unsent ON sessions (id) WHERE (club_unsent & 3) <> 0",
+        // The same for a driver's goal: when it was set, and whether the next sync sends it.
+        "ALTER TABLE drivers ADD COLUMN goal_changed INTEGER",
+        "ALTER TABLE drivers ADD COLUMN goal_unsent INTEGER NOT NULL DEFAULT 0",
+    },
 };
-static_assert(kSchemaVersion == 4);
+static_assert(kSchemaVersion == 5);
 
 // The schema a store of `version` holds: (type, name, table, SQL) of every object, by name, as
 // the steps make it in an empty database. Worked out once per version.

@@ -10,6 +10,10 @@
 
 struct WorkingFolders;
 
+namespace history::club {
+class ClubServer;
+}
+
 namespace history {
 
 inline const QString kStoreName = QStringLiteral("History.sqlite");
@@ -67,6 +71,28 @@ public:
     Practice practice(const Selection &selection, const std::optional<Goal> &goal, const ChartGrouping &chart = {}) override;
 
     ThisComputer &thisComputer() override { return *this; }
+
+    // A club's server (history/ClubServer.h). The settings of this computer's club: "club server"
+    // (its connection string, never with a password) and "club laptop" (this laptop's name).
+    std::optional<QString> clubSetting(const QString &name);
+    bool setClubSetting(const QString &name, const QString &value);
+    // A new server: everything is to be sent, and all of it received, again.
+    bool forgetClubProgress();
+    // When the last sync ended; invalid when none did.
+    QDateTime clubMet();
+    // Where the run files of sessions from other laptops are kept: "Club" beside the store.
+    QString clubFolder() const;
+    struct ClubSync {
+        int sent = 0;     // sessions the server had not
+        int received = 0; // sessions new here
+        int laptops = 0;  // the laptops those came from
+        QStringList replaced; // this laptop's changes a later one from another replaced
+        QString problem;      // why the sync stopped; empty when it went through
+        // "Sent 12 sessions, received 40 from 3 laptops; 1 change replaced yours: RUNS03.txt to Ben (from laptop-2)."
+        QString text() const;
+    };
+    // Sends and receives; `laptop` is this laptop's name on the server.
+    ClubSync syncWithClub(club::ClubServer &server, const QString &laptop);
 
 private:
     // This computer's part, reached through thisComputer(): the files of the folder read already

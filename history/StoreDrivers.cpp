@@ -3,6 +3,7 @@
 #include "history/Store.h"
 #include "history/StoreSql.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -39,7 +40,8 @@ Driver driverOf(const QSqlQuery &query)
 bool Store::makeDriver(const QString &driver)
 {
     QSqlQuery query(m_file.database());
-    query.prepare(QStringLiteral("INSERT OR IGNORE INTO drivers (name, folded) VALUES (?, ?)"));
+    // A new driver is sent to a club's server at the next sync, goal or none.
+    query.prepare(QStringLiteral("INSERT OR IGNORE INTO drivers (name, folded, goal_unsent) VALUES (?, ?, 1)"));
     query.addBindValue(driver);
     query.addBindValue(driverKey(driver));
     if (m_file.run(query))
@@ -90,9 +92,13 @@ bool Store::assign(const std::vector<qint64> &ids, const QString &driver)
         if (!driver.isEmpty() && !makeDriver(driver))
             return false;
         QSqlQuery update(m_file.database());
-        update.prepare(QStringLiteral("UPDATE sessions SET driver = (SELECT id FROM drivers WHERE folded = ?) WHERE id = ?"));
+        // Marked for a club's server: the next sync sends the change, dated now.
+        update.prepare(QStringLiteral("UPDATE sessions SET driver = (SELECT id FROM drivers WHERE folded = ?),"
+                                      " driver_changed = ?, club_unsent = club_unsent | 6 WHERE id = ?"));
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
         for (const qint64 id : ids) {
             update.addBindValue(driver.isEmpty() ? QVariant() : QVariant(driverKey(driver)));
+            update.addBindValue(now);
             update.addBindValue(id);
             if (!m_file.run(update)) {
                 m_file.failed(update.lastError());
@@ -111,10 +117,12 @@ bool Store::setGoal(const QString &driver, const std::optional<Goal> &goal)
         if (!makeDriver(driver))
             return false;
         QSqlQuery query(m_file.database());
-        query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ? WHERE folded = ?"));
+        query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ?,"
+                                     " goal_changed = ?, goal_unsent = 1 WHERE folded = ?"));
         query.addBindValue(goal ? QVariant(goal->average) : QVariant());
         query.addBindValue(goal ? QVariant(goal->spread) : QVariant());
         query.addBindValue(goal ? optional(goal->redLights) : QVariant());
+        query.addBindValue(QDateTime::currentMSecsSinceEpoch());
         query.addBindValue(driverKey(driver));
         if (m_file.run(query))
             return true;

@@ -461,9 +461,9 @@ std::vector<Session> Store::select(const QString &rest, const QVariantList &valu
     // at once (SQLite holds each column substr() reads whole until the row is done).
     query.prepare(QStringLiteral("SELECT id, arrived, imported, %2, %3, %4, rallycross, runs, wins, reds,"
                                  " average, spread, best, shift1, shift2, shift3, shift4,"
-                                 " (SELECT %5 FROM drivers WHERE drivers.id = sessions.driver) FROM sessions ")
+                                 " (SELECT %5 FROM drivers WHERE drivers.id = sessions.driver), %6 FROM sessions ")
                       .arg(bounded(QStringLiteral("serial")), bounded(QStringLiteral("firmware")), bounded(QStringLiteral("file")),
-                           bounded(QStringLiteral("name")))
+                           bounded(QStringLiteral("name")), bounded(QStringLiteral("laptop")))
                   + rest);
     for (const QVariant &value : values)
         query.addBindValue(value);
@@ -497,6 +497,7 @@ std::vector<Session> Store::select(const QString &rest, const QVariantList &valu
         }
         // NULL for no driver, or for a name longer than any (which drivers() lists cut).
         s.driver = query.value(17).toString();
+        s.laptop = query.value(18).toString(); // NULL: this laptop, or a name longer than any
         list.push_back(std::move(s));
     }
     if (query.lastError().isValid())

@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(r.status, kExitOk);
         lines = r.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines.at(0), QStringLiteral("Date, Device, File, Runs, Reds, Wins, Average, Spread, Driver"));
+        QCOMPARE(lines.at(0), QStringLiteral("Date, Device, File, Runs, Reds, Wins, Average, Spread, Driver, Laptop"));
         QVERIFY(lines.at(2).startsWith(QLatin1String("2019-12-31 23:59:59,VM000042,RUN2.txt,9,")));
         r = run({QStringLiteral("history"), QStringLiteral("--device"), QStringLiteral("VM000007")});
         QCOMPARE(r.out.count(QLatin1Char('\n')), 1); // the header
@@ -193,7 +193,7 @@ private slots:
             const Run r = run({QStringLiteral("history"), QStringLiteral("--csv"), QStringLiteral("--driver"), driver});
             QStringList rows = r.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).mid(1);
             for (QString &row : rows)
-                row = row.section(QLatin1Char(','), 2, 2) + QLatin1Char(':') + row.section(QLatin1Char(','), -1);
+                row = row.section(QLatin1Char(','), 2, 2) + QLatin1Char(':') + row.section(QLatin1Char(','), -2, -2);
             return rows;
         };
         QCOMPARE(csvRows(QStringLiteral("Ana")), QStringList{"RUN1.txt:Ana"});

@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(history::tableRow(sessions.front()).mid(2),
                  (QStringList{"BAD.txt", history::kNoFigures, "", "", "", ""}));
         QVERIFY(store->plot(std::nullopt, history::Grouping::Session).average.isEmpty());
-        QCOMPARE(history::csvText(sessions, QLocale::c()).split('\n').at(1), QByteArray("2024-03-05 18:30:00,VM000042,BAD.txt,,,,,,\r"));
+        QCOMPARE(history::csvText(sessions, QLocale::c()).split('\n').at(1), QByteArray("2024-03-05 18:30:00,VM000042,BAD.txt,,,,,,,\r"));
     }
 
     // The same bytes again are the same session: downloaded twice, or found in the folder and then
@@ -895,10 +895,11 @@ private slots:
         const QByteArray csv = history::csvText({s}, QLocale::c());
         const QString row = QString::fromLocal8Bit(csv).split(QStringLiteral("\r\n")).at(1);
         const QString file = field.endsWith(QLatin1Char('"')) ? field.chopped(1) + QStringLiteral(".txt\"") : field + QStringLiteral(".txt");
-        QCOMPARE(row, QStringLiteral("2024-03-04 18:30:00,%1,%2,3,0,0,-0.5,,").arg(field, file));
-        s.driver = text; // the driver's name is typed text too
+        QCOMPARE(row, QStringLiteral("2024-03-04 18:30:00,%1,%2,3,0,0,-0.5,,,").arg(field, file));
+        s.driver = text; // the driver's name is typed text too, and a laptop's comes from a server
+        s.laptop = text;
         const QString driven = QString::fromLocal8Bit(history::csvText({s}, QLocale::c())).split(QStringLiteral("\r\n")).at(1);
-        QVERIFY2(driven.endsWith(QLatin1Char(',') + field), qPrintable(driven));
+        QVERIFY2(driven.endsWith(QLatin1Char(',') + field + QLatin1Char(',') + field), qPrintable(driven));
     }
 
     // The table as the tool prints it, and its CSV with Export's rules.
@@ -936,8 +937,8 @@ private slots:
 
         const QLocale german(QLocale::German, QLocale::Germany);
         const QList<QByteArray> csv = history::csvText(sessions, german).split('\n');
-        QCOMPARE(csv.at(0), QByteArray("Date, Device, File, Runs, Reds, Wins, Average, Spread, Driver\r"));
-        QCOMPARE(csv.at(1), QByteArray("2024-03-03 18:30:00,VM000007,\"B, two.txt\",20,2,9,\"0,512\",\"0,03\",\r"));
+        QCOMPARE(csv.at(0), QByteArray("Date, Device, File, Runs, Reds, Wins, Average, Spread, Driver, Laptop\r"));
+        QCOMPARE(csv.at(1), QByteArray("2024-03-03 18:30:00,VM000007,\"B, two.txt\",20,2,9,\"0,512\",\"0,03\",,\r"));
         QVERIFY(csv.at(2).startsWith("2024-03-12 09:30:00,VM000042,A.txt,20,"));
         QCOMPARE(csv.size(), 4);
         QCOMPARE(store->devices(), (QStringList{huge.left(1024), "VM000007", "VM000042"})); // read no further

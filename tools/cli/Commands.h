@@ -207,6 +207,11 @@ int runGoal(Context &c);
 std::unique_ptr<history::Store> openHistory(Context &c);
 // The --driver option's name, checked (a usage error when it is not one); empty: no driver.
 QString driverOption(const Context &c);
+// ClubCommands.cpp
+int runClubInit(Context &c);
+int runClubSet(Context &c);
+int runClub(Context &c);
+int runSync(Context &c);
 // PictureCommands.cpp
 int runImageFit(Context &c);
 int runImageSend(Context &c);

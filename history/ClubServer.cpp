@@ -1,0 +1,195 @@
+#include "history/ClubServer.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <libpq-fe.h>
+
+#include <atomic>
+
+namespace history::club {
+
+namespace {
+
+// A value as libpq's key=value strings take it: quoted, with its quotes and backslashes escaped.
+QString quoted(const QString &value)
+{
+    QString out = value;
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + out + QLatin1Char('\'');
+}
+
+// libpq's own reading of a connection string, as key=value pairs (an address turned into them).
+struct Parsed {
+    QStringList pairs;
+    bool password = false;
+    QString error;
+};
+
+Parsed parse(const QString &conninfo)
+{
+    Parsed parsed;
+    char *error = nullptr;
+    PQconninfoOption *options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
+    if (!options) {
+        parsed.error = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("out of memory");
+        PQfreemem(error);
+        return parsed;
+    }
+    for (PQconninfoOption *option = options; option->keyword; ++option) {
+        if (!option->val)
+            continue;
+        const QString key = QString::fromUtf8(option->keyword);
+        if (key == QLatin1String("password"))
+            parsed.password = true;
+        parsed.pairs << key + QLatin1Char('=') + quoted(QString::fromUtf8(option->val));
+    }
+    PQconninfoFree(options);
+    return parsed;
+}
+
+const char *const kTables[] = {
+    "CREATE TABLE club_meta (version integer NOT NULL)",
+    // Every change gets the next number: a laptop asks for what changed after the last it saw.
+    "CREATE SEQUENCE club_changes",
+    "CREATE TABLE club_laptops (name text PRIMARY KEY, met timestamptz NOT NULL DEFAULT now())",
+    // A session by its run file's content (SHA-256, hex), with its bytes. Times in milliseconds
+    // since 1970; the driver by name, with when and where it was last given.
+    "CREATE TABLE club_sessions (hash text PRIMARY KEY, file text NOT NULL, bytes bytea NOT NULL,"
+    " arrived bigint NOT NULL, imported boolean NOT NULL, serial text NOT NULL, firmware text NOT NULL,"
+    " rallycross boolean NOT NULL, laptop text NOT NULL, driver text, driver_changed bigint, driver_laptop text,"
+    " change bigint NOT NULL DEFAULT nextval('club_changes'))",
+    "CREATE INDEX club_sessions_by_change ON club_sessions (change)",
+    // A driver by the name as drivers are told apart (folded), with the name as first written.
+    "CREATE TABLE club_drivers (folded text PRIMARY KEY, name text NOT NULL, goal_average double precision,"
+    " goal_spread double precision, goal_red_lights double precision, goal_changed bigint, goal_laptop text,"
+    " change bigint NOT NULL DEFAULT nextval('club_changes'))",
+    "CREATE INDEX club_drivers_by_change ON club_drivers (change)",
+};
+
+QString serverProblem(const QSqlError &error)
+{
+    QString why = error.databaseText().trimmed();
+    if (why.isEmpty())
+        why = error.driverText().trimmed();
+    why.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return why.left(300);
+}
+
+} // namespace
+
+QString conninfoProblem(const QString &conninfo)
+{
+    if (conninfo.trimmed().isEmpty())
+        return QStringLiteral("the connection string is empty");
+    const Parsed parsed = parse(conninfo);
+    if (!parsed.error.isEmpty())
+        return QStringLiteral("the connection string is not one PostgreSQL reads: %1").arg(parsed.error);
+    if (parsed.password)
+        return QStringLiteral("the connection string holds a password, which the program never writes into its "
+                              "files; keep it in ~/.pgpass instead");
+    return {};
+}
+
+ClubServer::ClubServer(const QString &conninfo, const QString &password)
+{
+    static std::atomic<int> count{0};
+    m_connection = QStringLiteral("club-%1").arg(++count);
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
+        m_problem = QStringLiteral("Qt's PostgreSQL driver is not installed (on Debian: apt install libqt6sql6-psql)");
+        return;
+    }
+    const Parsed parsed = parse(conninfo);
+    if (!parsed.error.isEmpty()) {
+        m_problem = QStringLiteral("the connection string is not one PostgreSQL reads: %1").arg(parsed.error);
+        return;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
+    // The driver hands its options to libpq as they are: every one of the string's, and a short
+    // wait for a server that does not answer.
+    QStringList options = parsed.pairs;
+    if (!conninfo.contains(QLatin1String("connect_timeout")))
+        options << QStringLiteral("connect_timeout=10");
+    db.setConnectOptions(options.join(QLatin1Char(';')));
+    if (!password.isEmpty())
+        db.setPassword(password);
+    m_open = db.open();
+    if (!m_open) {
+        const QString why = serverProblem(db.lastError());
+        m_wantsPassword = why.contains(QLatin1String("password"));
+        m_problem = m_wantsPassword ? QStringLiteral("the club's server refused the password: %1").arg(why)
+                                    : QStringLiteral("the club's server cannot be reached: %1").arg(why);
+        return;
+    }
+    QSqlQuery(db).exec(QStringLiteral("SET statement_timeout = '60s'"));
+}
+
+ClubServer::~ClubServer()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        if (db.isValid())
+            db.close();
+    }
+    if (QSqlDatabase::contains(m_connection))
+        QSqlDatabase::removeDatabase(m_connection);
+}
+
+QSqlDatabase ClubServer::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
+
+int ClubServer::version()
+{
+    if (!m_open)
+        return -1;
+    QSqlQuery query(database());
+    if (!query.exec(QStringLiteral("SELECT to_regclass('club_meta') IS NOT NULL")) || !query.next())
+        return -1;
+    if (!query.value(0).toBool())
+        return 0;
+    if (!query.exec(QStringLiteral("SELECT max(version) FROM club_meta")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+QString ClubServer::makeTables()
+{
+    if (!m_open)
+        return m_problem;
+    const int found = version();
+    if (found < 0)
+        return QStringLiteral("the club's server cannot be read: %1").arg(serverProblem(database().lastError()));
+    if (found > 0)
+        return QStringLiteral("the database already holds a club's tables (version %1)").arg(found);
+    QSqlDatabase db = database();
+    QSqlQuery query(db);
+    if (!db.transaction())
+        return QStringLiteral("the club's server cannot be written: %1").arg(serverProblem(db.lastError()));
+    for (const char *statement : kTables) {
+        if (!query.exec(QLatin1String(statement))) {
+            const QString why = serverProblem(query.lastError());
+            db.rollback();
+            return QStringLiteral("the club's tables cannot be made: %1").arg(why);
+        }
+    }
+    if (!query.exec(QStringLiteral("INSERT INTO club_meta (version) VALUES (%1)").arg(kClubVersion)) || !db.commit()) {
+        const QString why = serverProblem(query.lastError().isValid() ? query.lastError() : db.lastError());
+        db.rollback();
+        return QStringLiteral("the club's tables cannot be made: %1").arg(why);
+    }
+    return {};
+}
+
+QString memberGrants(const QString &role)
+{
+    return QStringLiteral("GRANT USAGE ON SCHEMA public TO %1;\n"
+                          "GRANT SELECT ON club_meta TO %1;\n"
+                          "GRANT SELECT, INSERT, UPDATE ON club_laptops, club_sessions, club_drivers TO %1;\n"
+                          "GRANT USAGE ON SEQUENCE club_changes TO %1;\n")
+        .arg(role);
+}
+
+} // namespace history::club

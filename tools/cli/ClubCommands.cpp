@@ -1,0 +1,105 @@
+// A club's server: `club init` makes its tables, `club set` remembers it for this computer,
+// `club` says which it is, and `sync` meets it.
+
+#include "tools/cli/Commands.h"
+
+#include "base/WorkingFolders.h"
+#include "history/ClubServer.h"
+#include "history/FolderImport.h"
+#include "history/Store.h"
+
+#include <QLocale>
+#include <QSysInfo>
+
+namespace cli {
+
+namespace {
+
+const QString kServerSetting = QStringLiteral("club server");
+const QString kLaptopSetting = QStringLiteral("club laptop");
+
+QString laptopName(history::Store &store)
+{
+    const QString set = store.clubSetting(kLaptopSetting).value_or(QString());
+    return set.isEmpty() ? QSysInfo::machineHostName() : set;
+}
+
+} // namespace
+
+int runClubInit(Context &c)
+{
+    const QString conninfo = c.positional.at(0);
+    history::club::ClubServer server(conninfo);
+    if (!server.isOpen())
+        return c.fail(server.problem());
+    if (const QString problem = server.makeTables(); !problem.isEmpty())
+        return c.fail(problem);
+    c.io.out << QStringLiteral("The club's tables are made. To give a member's role (here \"member\") what a "
+                               "member needs, run as the database's owner:")
+             << Qt::endl
+             << history::club::memberGrants();
+    return kExitOk;
+}
+
+int runClubSet(Context &c)
+{
+    const QString conninfo = c.positional.at(0);
+    const QString laptop = c.value(QStringLiteral("--laptop"));
+    if (!conninfo.isEmpty()) {
+        if (const QString problem = history::club::conninfoProblem(conninfo); !problem.isEmpty())
+            throw UsageError(problem);
+    }
+    if (c.has(QStringLiteral("--laptop"))) {
+        if (const QString problem = history::driverNameProblem(laptop); !problem.isEmpty() || laptop.isEmpty())
+            throw UsageError(QStringLiteral("--laptop: %1").arg(problem.isEmpty() ? QStringLiteral("it takes a name") : problem));
+    }
+    const std::unique_ptr<history::Store> store = openHistory(c);
+    if (!store->canRecord())
+        return c.fail(QStringLiteral("the practice history cannot be written: %1").arg(store->problem()));
+    const QString before = store->clubSetting(kServerSetting).value_or(QString());
+    const bool changed = before != conninfo;
+    if (!store->setClubSetting(kServerSetting, conninfo)
+        || (c.has(QStringLiteral("--laptop")) && !store->setClubSetting(kLaptopSetting, laptop))
+        || (changed && !store->forgetClubProgress()))
+        return c.fail(QStringLiteral("the practice history cannot be written: %1").arg(store->problem()));
+    if (conninfo.isEmpty())
+        c.io.out << QStringLiteral("No club's server is set any more.") << Qt::endl;
+    else
+        c.io.out << QStringLiteral("The club's server is set; this laptop meets it as %1.").arg(laptopName(*store)) << Qt::endl;
+    return kExitOk;
+}
+
+int runClub(Context &c)
+{
+    const std::unique_ptr<history::Store> store = openHistory(c);
+    const QString conninfo = store->clubSetting(kServerSetting).value_or(QString());
+    if (conninfo.isEmpty()) {
+        c.io.out << QStringLiteral("No club's server is set.") << Qt::endl;
+        return kExitOk;
+    }
+    const QDateTime met = store->clubMet();
+    c.io.out << QStringLiteral("Club's server: %1").arg(printable(conninfo)) << Qt::endl
+             << QStringLiteral("This laptop: %1").arg(printable(laptopName(*store))) << Qt::endl
+             << (met.isValid() ? QStringLiteral("Last met: %1").arg(met.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                               : QStringLiteral("Not met yet."))
+             << Qt::endl;
+    return kExitOk;
+}
+
+int runSync(Context &c)
+{
+    const std::unique_ptr<history::Store> store = openHistory(c);
+    const QString conninfo = store->clubSetting(kServerSetting).value_or(QString());
+    if (conninfo.isEmpty())
+        return c.fail(QStringLiteral("no club's server is set; set one with 'vantrelock club set CONNINFO'"));
+    // The run files of the Statistics folder not read yet go with the rest.
+    history::importStatistics(*store, workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL)));
+    history::club::ClubServer server(conninfo);
+    const history::Store::ClubSync outcome = store->syncWithClub(server, laptopName(*store));
+    if (!outcome.problem.isEmpty())
+        return c.fail(outcome.problem);
+    c.io.out << outcome.text() << Qt::endl;
+    return kExitOk;
+}
+
+} // namespace cli
