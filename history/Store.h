@@ -76,6 +76,12 @@ public:
     // (its connection string, never with a password) and "club laptop" (this laptop's name).
     std::optional<QString> clubSetting(const QString &name);
     bool setClubSetting(const QString &name, const QString &value);
+    // The server's connection string set for this computer (empty: none), and this laptop's name
+    // there (the computer's unless one is set).
+    QString clubServer();
+    QString clubLaptop();
+    // The sessions here and the laptops they came from (this one counted).
+    std::pair<int, int> clubCounts();
     // A new server: everything is to be sent, and all of it received, again.
     bool forgetClubProgress();
     // When the last sync ended; invalid when none did.

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 
 #include <algorithm>
 
@@ -100,6 +101,25 @@ bool Store::forgetClubProgress()
                return m_file.exec(QStringLiteral("UPDATE sessions SET club_unsent = 1 | (CASE WHEN driver_changed IS NULL THEN 0 ELSE 2 END)"))
                    && m_file.exec(QStringLiteral("UPDATE drivers SET goal_unsent = 1"));
            });
+}
+
+QString Store::clubServer()
+{
+    return setting(QStringLiteral("club server")).value_or(QString());
+}
+
+QString Store::clubLaptop()
+{
+    const QString set = setting(QStringLiteral("club laptop")).value_or(QString());
+    return set.isEmpty() ? QSysInfo::machineHostName() : set;
+}
+
+std::pair<int, int> Store::clubCounts()
+{
+    QSqlQuery query(m_file.database());
+    if (!m_file.canRead() || !m_file.run(query, QStringLiteral("SELECT count(*), count(DISTINCT laptop) FROM sessions")) || !query.next())
+        return {0, 1};
+    return {query.value(0).toInt(), query.value(1).toInt() + 1};
 }
 
 QDateTime Store::clubMet()

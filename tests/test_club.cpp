@@ -1,5 +1,11 @@
+#include "base/WorkingFolders.h"
+#include "history/ui/HistoryKeeper.h"
+#include "history/ui/HistoryWindow.h"
 #include "tests/support/PostgresServer.h"
 #include "tests/support/TestSupport.h"
+
+#include <QLabel>
+#include <QPushButton>
 
 #include <QDir>
 #include <QFile>
@@ -30,11 +36,12 @@ class ClubTest : public QObject {
 
     std::unique_ptr<PostgresServer> server;
 
-    Result tool(const Laptop &laptop, const QStringList &arguments)
+    Result tool(const Laptop &laptop, const QStringList &arguments) { return tool(laptop.home.path(), arguments); }
+    Result tool(const QString &home, const QStringList &arguments)
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), laptop.home.path());
+        environment.insert(QStringLiteral("HOME"), home);
         environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
         environment.insert(QStringLiteral("PGPASSFILE"), server->passwordFile());
         process.setProcessEnvironment(environment);
@@ -194,7 +201,37 @@ private slots:
         QCOMPARE(r.status, 2);
         QVERIFY2(r.err.contains(QLatin1String("never writes into its files")), qPrintable(r.err));
     }
+
+    // The History window says where the club stands once the sync at start has met the server,
+    // without holding the window meanwhile; Sync meets it again.
+    void windowShowsTheClub()
+    {
+        const WorkingFolders folders = workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL));
+        QDir().mkpath(folders.statistics);
+        QFile file(folders.statistics + QStringLiteral("/RUN5.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(sessionRunFile(5)) > 0);
+        file.close();
+        qputenv("PGPASSFILE", QFile::encodeName(server->passwordFile()));
+        QCOMPARE(tool(testHome(), {QStringLiteral("club"), QStringLiteral("set"), server->conninfo(QStringLiteral("member")),
+                                   QStringLiteral("--laptop"), QStringLiteral("laptop-w")}).status, 0);
+        QWidget main;
+        HistoryKeeper keeper(&main, nullptr);
+        keeper.openHistory(folders);
+        keeper.showHistory();
+        HistoryWindow *window = keeper.historyWindow;
+        QVERIFY(window);
+        QVERIFY(window->Club->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(window->Club->text().contains(QLatin1String("met at")), 60000);
+        QVERIFY2(window->Club->text().contains(QRegularExpression(QStringLiteral("^Club: [0-9,]+ sessions from \\d+ laptops, met at "))),
+                 qPrintable(window->Club->text()));
+        QVERIFY(window->SyncButton->isVisible());
+        window->SyncButton->click();
+        QCOMPARE(window->Club->text(), QStringLiteral("Club: meeting the server..."));
+        QTRY_VERIFY_WITH_TIMEOUT(window->Club->text().contains(QLatin1String("met at")), 60000);
+        keeper.stopImport();
+        window->close();
+    }
 };
 
-QTEST_GUILESS_MAIN(ClubTest)
+QTEST_MAIN(ClubTest)
 #include "test_club.moc"

@@ -6,10 +6,13 @@
 #include "history/DownloadRecording.h"
 #include "history/FolderImport.h"
 #include "history/Store.h"
+#include "history/ui/ClubSyncer.h"
 #include "history/ui/HistoryWindow.h"
 #include "widgets/Prompter.h"
 
 #include <QAction>
+#include <QInputDialog>
+#include <QLocale>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -38,6 +41,56 @@ void HistoryKeeper::stopImport()
         historyImport->wait(); // it reads and writes files of its own, nothing of the window's
         delete std::exchange(historyImport, nullptr);
     }
+    if (clubSyncer)
+        clubSyncer->stop();
+}
+
+void HistoryKeeper::syncWithClub()
+{
+    if (clubSyncer && history && !history->clubServer().isEmpty())
+        clubSyncer->start();
+}
+
+QString HistoryKeeper::clubLine() const
+{
+    if (!history || history->clubServer().isEmpty())
+        return {};
+    if (!m_clubProblem.isEmpty())
+        return QStringLiteral("Club: not met: %1.").arg(m_clubProblem);
+    const QDateTime met = history->clubMet();
+    if (!met.isValid())
+        return QStringLiteral("Club: not met yet.");
+    const auto [sessions, laptops] = history->clubCounts();
+    const QLocale locale;
+    const QString when = met.date() == QDate::currentDate() ? locale.toString(met.time(), QStringLiteral("HH:mm"))
+                                                            : locale.toString(met, QLocale::ShortFormat);
+    return QStringLiteral("Club: %1 %2 from %3 %4, met at %5")
+        .arg(locale.toString(sessions), sessions == 1 ? QStringLiteral("session") : QStringLiteral("sessions"))
+        .arg(laptops)
+        .arg(laptops == 1 ? QStringLiteral("laptop") : QStringLiteral("laptops"), when);
+}
+
+void HistoryKeeper::clubSynced(const history::Store::ClubSync &result, bool wantsPassword)
+{
+    if (wantsPassword && !clubSyncer->hasPassword() && !m_askedPassword) {
+        // Asked once a run; kept for this run only, never written anywhere.
+        m_askedPassword = true;
+        bool given = false;
+        const QString password = QInputDialog::getText(m_window, QStringLiteral("Club's Server"),
+                                                       QStringLiteral("The club's server asks for this laptop's password:"),
+                                                       QLineEdit::Password, QString(), &given);
+        if (given && !password.isEmpty()) {
+            clubSyncer->setPassword(password);
+            clubSyncer->start();
+            return;
+        }
+    }
+    m_clubProblem = result.problem;
+    if (historyWindow) {
+        if (result.received > 0 && historyWindow->isVisible())
+            historyWindow->reload();
+        historyWindow->showClub(clubLine());
+    }
 }
 
 void HistoryKeeper::openHistory(const WorkingFolders &folders)
@@ -47,6 +100,10 @@ void HistoryKeeper::openHistory(const WorkingFolders &folders)
                                    history::Store::Opening::AtStart);
     if (!history->canRecord())
         return;
+    clubSyncer = new ClubSyncer(history->path(), this);
+    connect(clubSyncer, &ClubSyncer::finished, this, &HistoryKeeper::clubSynced);
+    // Once the folder's sessions are in, the club meets them.
+    connect(this, &HistoryKeeper::historyImported, this, &HistoryKeeper::syncWithClub);
     // Once the event loop runs, the window shown: nothing of the import holds it.
     QTimer::singleShot(0, this, [this] {
         const QString path = history->path();
@@ -123,10 +180,12 @@ void HistoryKeeper::showHistory()
         historyWindow = new HistoryWindow(*history, openRunFile, m_window);
         if (windowMade)
             windowMade(*historyWindow, *history);
+        historyWindow->syncRequested = [this] { syncWithClub(); };
         // Fitted to the main window's screen once; a second opening keeps the size the user gave it.
         historyWindow->setGeometry(historyGeometry(m_window->screen()->availableGeometry()));
     }
     historyWindow->reload();
+    historyWindow->showClub(clubLine());
     showHistoryImportProgress();
     historyWindow->show();
     historyWindow->raise();
@@ -144,5 +203,6 @@ DownloadResult HistoryKeeper::downloadRecorded(const QString &serial, const QStr
     repeatedDownload = recording.finish();
     if (historyWindow && historyWindow->isVisible())
         historyWindow->reload();
+    syncWithClub(); // in the background: the club sees the new sessions
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/WorkingFolders.h"
+#include "history/Store.h"
 #include "history/ui/HistoryWindow.h"
 #include "stats/RunFileTransfer.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class ClubSyncer;
 class QAction;
 class QThread;
 class QTimer;
@@ -55,8 +57,14 @@ public:
     // messages, and is shown when a download has ended or the History window opens.
     void tellHistoryNotices();
 
-    // Ends the folder's import and waits for its thread, which reads and writes files of its own.
+    // Ends the folder's import and waits for its thread, which reads and writes files of its own;
+    // and a sync with a club's server under way.
     void stopImport();
+
+    // With a club's server set: a sync in the background, at start, after each download and at
+    // the History window's Sync. Its line in the History window says where the club stands.
+    ClubSyncer *clubSyncer = nullptr;
+    void syncWithClub();
 
 signals:
     // The folder's import has added its sessions.
@@ -65,6 +73,10 @@ signals:
 private:
     void addHistoryNotice(const QString &text);
     void showHistoryImportProgress();
+    void clubSynced(const history::Store::ClubSync &result, bool wantsPassword);
+    QString clubLine() const;
+    QString m_clubProblem; // why the last sync stopped; empty when it went through
+    bool m_askedPassword = false;
 
     QWidget *m_window;
     QStringList historyNotices, historyTold; // each told once

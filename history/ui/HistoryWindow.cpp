@@ -482,6 +482,18 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     Progress = new QLabel(this);
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->hide();
+    Club = new QLabel(this);
+    Club->setObjectName(QStringLiteral("Club"));
+    Club->setWordWrap(true);
+    Club->setTextFormat(Qt::PlainText);
+    SyncButton = new QPushButton(QStringLiteral("S&ync"), this);
+    SyncButton->setObjectName(QStringLiteral("SyncButton"));
+    SyncButton->setToolTip(QStringLiteral("Send the sessions, drivers and goals new here to the club's server, and receive the other laptops'"));
+    auto *clubRow = new QHBoxLayout;
+    clubRow->addWidget(Club, 1);
+    clubRow->addWidget(SyncButton, 0, Qt::AlignTop);
+    Club->hide();
+    SyncButton->hide();
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -489,6 +501,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     layout->addLayout(drivers);
     layout->addWidget(splitter, 1);
     layout->addWidget(Progress);
+    layout->addLayout(clubRow);
     layout->addWidget(Status);
 
     setUpActions();
@@ -513,6 +526,19 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
                             : notStored());
     });
     connect(Sessions, &SessionTable::chosen, this, [this](int row) { sessionChosen(row); });
+    connect(SyncButton, &QPushButton::clicked, this, [this] {
+        if (syncRequested) {
+            Club->setText(QStringLiteral("Club: meeting the server..."));
+            syncRequested();
+        }
+    });
+}
+
+void HistoryWindow::showClub(const QString &text)
+{
+    Club->setText(text);
+    Club->setVisible(!text.isEmpty());
+    SyncButton->setVisible(!text.isEmpty());
 }
 
 // The window's commands, all in one place: in its context menu, with their shortcuts.

@@ -114,6 +114,12 @@ public:
     SessionTable *Sessions;
     SessionTableModel *SessionRows;
     QLabel *Status;
+    // Where a club's server stands ("Club: 1,234 sessions from 4 laptops, met at 11:02", or why
+    // it could not be met), and Sync, which meets it now; both hidden while no server is set.
+    QLabel *Club;
+    QPushButton *SyncButton;
+    std::function<void()> syncRequested;
+    void showClub(const QString &text);
     // What the folder's import beside the window has read so far; hidden while none runs.
     QLabel *Progress;
     void showImportProgress(int read, int total);

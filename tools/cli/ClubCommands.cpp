@@ -9,7 +9,6 @@
 #include "history/Store.h"
 
 #include <QLocale>
-#include <QSysInfo>
 
 namespace cli {
 
@@ -20,8 +19,7 @@ const QString kLaptopSetting = QStringLiteral("club laptop");
 
 QString laptopName(history::Store &store)
 {
-    const QString set = store.clubSetting(kLaptopSetting).value_or(QString());
-    return set.isEmpty() ? QSysInfo::machineHostName() : set;
+    return store.clubLaptop();
 }
 
 } // namespace
