@@ -146,12 +146,16 @@ int ClubServer::version()
     if (!m_open)
         return -1;
     QSqlQuery query(database());
-    if (!query.exec(QStringLiteral("SELECT to_regclass('club_meta') IS NOT NULL")) || !query.next())
+    const auto failed = [&] {
+        m_problem = QStringLiteral("the club's server cannot be read: %1").arg(serverProblem(query.lastError()));
         return -1;
+    };
+    if (!query.exec(QStringLiteral("SELECT to_regclass('club_meta') IS NOT NULL")) || !query.next())
+        return failed();
     if (!query.value(0).toBool())
         return 0;
     if (!query.exec(QStringLiteral("SELECT max(version) FROM club_meta")) || !query.next())
-        return -1;
+        return failed();
     return query.value(0).toInt();
 }
 
@@ -161,7 +165,7 @@ QString ClubServer::makeTables()
         return m_problem;
     const int found = version();
     if (found < 0)
-        return QStringLiteral("the club's server cannot be read: %1").arg(serverProblem(database().lastError()));
+        return m_problem;
     if (found > 0)
         return QStringLiteral("the database already holds a club's tables (version %1)").arg(found);
     QSqlDatabase db = database();

@@ -35,7 +35,8 @@ public:
     bool wantsPassword() const { return m_wantsPassword; }
     QSqlDatabase database() const;
 
-    // The version of the club's tables: 0 when there are none, -1 when it cannot be read.
+    // The version of the club's tables: 0 when there are none, -1 when it cannot be read (then
+    // problem() says why).
     int version();
 
     // Makes the club's tables in a database without them; the sentence saying why not, or empty.

@@ -98,7 +98,7 @@ bool Store::forgetClubProgress()
     return setClubSetting(kSessionsReceived, {}) && setClubSetting(kDriversReceived, {}) && setClubSetting(kMet, {})
         && m_file.write([&] {
                // A new server has been sent nothing.
-               return m_file.exec(QStringLiteral("UPDATE sessions SET club_unsent = 1 | (CASE WHEN driver_changed IS NULL THEN 0 ELSE 2 END)"))
+               return m_file.exec(QStringLiteral("UPDATE sessions SET club_unsent = (club_unsent & 4) | 1 | (CASE WHEN driver_changed IS NULL THEN 0 ELSE 2 END)"))
                    && m_file.exec(QStringLiteral("UPDATE drivers SET goal_unsent = 1"));
            });
 }
@@ -141,7 +141,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
     const int version = server.version();
     if (version < 0)
-        return fail(QStringLiteral("the club's server cannot be read: %1").arg(server.database().lastError().text()));
+        return fail(server.problem());
     if (version == 0)
         return fail(QStringLiteral("the club's server has no club's tables yet; its administrator makes them with "
                                    "'vantrelock club init'"));
@@ -267,7 +267,8 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 continue; // not a session this program sent
             QSqlQuery local(m_file.database());
             local.prepare(QStringLiteral("SELECT s.id, s.driver_changed, s.club_unsent, substr(s.file, 1, %1),"
-                                         " substr(d.name, 1, %1) FROM sessions s LEFT JOIN drivers d ON d.id = s.driver"
+                                         " substr(d.name, 1, %1), length(s.serial) = 0 FROM sessions s"
+                                         " LEFT JOIN drivers d ON d.id = s.driver"
                                          " WHERE s.hash = ?")
                               .arg(kLongestText));
             local.addBindValue(row.hash);
@@ -279,7 +280,21 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 const bool givenHere = (local.value(2).toInt() & 4) != 0;
                 const QString file = QFileInfo(local.value(3).toString()).fileName();
                 const QString before = local.value(4).toString();
+                const bool noDevice = local.value(5).toBool();
                 local.finish();
+                // The device another laptop knew, for a file found here without one.
+                if (noDevice && !row.serial.isEmpty()) {
+                    const bool learnt = m_file.write([&] {
+                        QSqlQuery device(m_file.database());
+                        device.prepare(QStringLiteral("UPDATE sessions SET serial = ?, firmware = ? WHERE id = ? AND length(serial) = 0"));
+                        device.addBindValue(row.serial);
+                        device.addBindValue(row.firmware);
+                        device.addBindValue(id);
+                        return m_file.run(device);
+                    });
+                    if (!learnt)
+                        return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+                }
                 if (row.driverChanged <= mine || (row.driverChanged == 0 && row.driver == before))
                     continue; // known, and its driver here is as late or later
                 if (driverKey(row.driver) == driverKey(before) && !givenHere)

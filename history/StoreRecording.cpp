@@ -8,6 +8,7 @@
 
 #include "base/Files.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -28,9 +29,10 @@ struct Store::Statements {
         : known(db, "SELECT id, length(serial) = 0, substr(file, 1, 1024) FROM sessions WHERE hash = ?"),
           seen(db, "INSERT OR REPLACE INTO seen (file, size, modified, hash) VALUES (?, ?, ?, ?)"),
           session(db, "INSERT INTO sessions (arrived, imported, serial, firmware, file, hash, size, rallycross, runs,"
-                      " wins, reds, average, spread, best, shift1, shift2, shift3, shift4, binned_times, driver)"
+                      " wins, reds, average, spread, best, shift1, shift2, shift3, shift4, binned_times, driver,"
+                      " driver_changed, club_unsent)"
                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?,"
-                      " (SELECT id FROM drivers WHERE folded = ?))"),
+                      " (SELECT id FROM drivers WHERE folded = ?), ?, ?)"),
           m_db(db),
           device(db, "UPDATE sessions SET serial = ?, firmware = ? WHERE id = ?"),
           file(db, "UPDATE sessions SET file = ? WHERE id = ?")
@@ -103,10 +105,17 @@ std::optional<qint64> Store::insert(Statements &statements, const Arrival &arriv
         session.bindBytes(position++, binnedTimes(std::vector<double>(runs.rt.begin() + 1, runs.rt.begin() + 1 + count), figures->reds));
     else
         session.bindNull(position++);
-    if (arrival.driver.isEmpty())
-        session.bindNull(position);
-    else
-        session.bind(position, driverKey(arrival.driver));
+    // A driver given with the download is a change made here now, as a Give is: where another
+    // laptop gave the same session to another driver, the later of the two wins in the club.
+    if (arrival.driver.isEmpty()) {
+        session.bindNull(position++);
+        session.bindNull(position++);
+        session.bind(position, qint64(1));
+    } else {
+        session.bind(position++, driverKey(arrival.driver));
+        session.bind(position++, QDateTime::currentMSecsSinceEpoch());
+        session.bind(position, qint64(1 | 2 | 4));
+    }
     if (!m_file.run(session))
         return std::nullopt;
     const qint64 id = sqlite3_last_insert_rowid(m_file.handle());

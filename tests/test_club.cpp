@@ -55,7 +55,8 @@ class ClubTest : public QObject {
         return r;
     }
 
-    // The history's CSV without its dates' differences: its rows sorted.
+    // The history's CSV as both laptops must agree on it: each session's device, figures and
+    // driver (the file's name is each laptop's own), sorted.
     QStringList rows(const Laptop &laptop)
     {
         const Result r = tool(laptop, {QStringLiteral("history"), QStringLiteral("--csv")});
@@ -63,7 +64,7 @@ class ClubTest : public QObject {
         if (!lines.isEmpty())
             lines.removeFirst();
         for (QString &line : lines)
-            line = line.section(QLatin1Char(','), 1, 8); // device, file, figures, driver
+            line = line.section(QLatin1Char(','), 1, 1) + QLatin1Char(',') + line.section(QLatin1Char(','), 3, 8);
         lines.sort();
         return lines;
     }
@@ -122,7 +123,7 @@ private slots:
 
         const QStringList onA = rows(a);
         QCOMPARE(onA.size(), 3);
-        QVERIFY2(onA.join(QLatin1Char('\n')).contains(QLatin1String("RUN1.txt")), qPrintable(onA.join(QLatin1Char('\n'))));
+        QCOMPARE(rows(b), onA);
         const Result csvB = tool(b, {QStringLiteral("history"), QStringLiteral("--csv")});
         QVERIFY2(csvB.out.contains(QRegularExpression(QStringLiteral(",RUN1\\.txt,15,\\d+,\\d+,[0-9.]+,[0-9.]+,Ann,laptop-a\r\n"))),
                  qPrintable(csvB.out));

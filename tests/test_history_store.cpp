@@ -27,6 +27,21 @@
 class HistoryStoreTest : public QObject {
     Q_OBJECT
 
+    static bool sanitizingAddresses()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        return true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+        return true;
+#else
+        return false;
+#endif
+#else
+        return false;
+#endif
+    }
+
     std::unique_ptr<QTemporaryDir> dir;
     QStringList notices;
 
@@ -990,8 +1005,9 @@ private slots:
 
         const auto store = open();
         // The most memory held at once from here (Linux: the peak is reset, then read).
+        // The address sanitizer keeps freed memory in quarantine, so its peak says nothing here.
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        const bool measured = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        const bool measured = !sanitizingAddresses() && clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
         clear.close();
         const auto kilobytes = [](const char *field) {
             QFile status(QStringLiteral("/proc/self/status"));
