@@ -229,10 +229,15 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         const qint64 after = setting(kSessionsReceived).value_or(QString()).toLongLong();
         remote.prepare(QStringLiteral("SELECT hash, left(file, %1), arrived, imported, left(serial, %1), left(firmware, %1),"
                                       " rallycross, left(laptop, %1), left(driver, %1), driver_changed, left(driver_laptop, %1),"
-                                      " change, length(bytes) FROM club_sessions WHERE change > ? ORDER BY change LIMIT %2")
+                                      " change, length(bytes) FROM club_sessions WHERE change > ?"
+                                      // What this laptop sent and nobody changed since is here already.
+                                      " AND NOT (laptop = ? AND coalesce(driver_laptop, laptop) = ?)"
+                                      " ORDER BY change LIMIT %2")
                            .arg(kLongestServerText)
                            .arg(kPage));
         remote.addBindValue(after);
+        remote.addBindValue(laptop);
+        remote.addBindValue(laptop);
         if (!remote.exec())
             return serverFailed(remote);
         struct Row {
@@ -418,24 +423,46 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             break;
         if (!db.transaction())
             return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(db.lastError().text()));
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO club_sessions (hash, file, bytes, arrived, imported, serial, firmware,"
-                                      " rallycross, laptop, driver, driver_changed, driver_laptop)"
-                                      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (hash) DO NOTHING"));
+        // The new sessions in statements of many rows each: one round trip to the server for
+        // each, rather than one for each session.
+        constexpr int kRowsPerStatement = 100;
+        constexpr int kColumns = 12;
+        const auto insertStatement = [](qsizetype rows) {
+            QString values = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            QStringList all;
+            for (qsizetype r = 0; r < rows; ++r)
+                all << values;
+            return QStringLiteral("INSERT INTO club_sessions (hash, file, bytes, arrived, imported, serial, firmware,"
+                                  " rallycross, laptop, driver, driver_changed, driver_laptop) VALUES ")
+                + all.join(QStringLiteral(", ")) + QStringLiteral(" ON CONFLICT (hash) DO NOTHING");
+        };
+        static_assert(kColumns == 12);
+        std::vector<const Unsent *> news;
+        for (const Unsent &u : page)
+            if ((u.bits & 1) && !u.values.at(2).toByteArray().isEmpty())
+                news.push_back(&u);
+        int sent = 0;
+        QSqlQuery full(db);
+        full.prepare(insertStatement(kRowsPerStatement));
+        for (size_t at = 0; at < news.size(); at += kRowsPerStatement) {
+            const size_t count = std::min<size_t>(kRowsPerStatement, news.size() - at);
+            QSqlQuery rest(db);
+            QSqlQuery &insert = count == size_t(kRowsPerStatement) ? full : rest;
+            if (&insert == &rest)
+                rest.prepare(insertStatement(qsizetype(count)));
+            for (size_t i = at; i < at + count; ++i)
+                for (const QVariant &value : news[i]->values)
+                    insert.addBindValue(value);
+            if (!insert.exec())
+                return serverFailed(insert);
+            sent += std::max(insert.numRowsAffected(), 0);
+        }
         QSqlQuery driverUpdate(db);
         driverUpdate.prepare(QStringLiteral("UPDATE club_sessions SET driver = ?, driver_changed = ?, driver_laptop = ?,"
                                             " change = nextval('club_changes') WHERE hash = ?"
                                             " AND coalesce(driver_changed, 0) < ?"));
-        int sent = 0;
         std::vector<qint64> done;
         for (const Unsent &u : page) {
-            if ((u.bits & 1) && !u.values.at(2).toByteArray().isEmpty()) {
-                for (const QVariant &value : u.values)
-                    insert.addBindValue(value);
-                if (!insert.exec())
-                    return serverFailed(insert);
-                sent += insert.numRowsAffected() > 0;
-            }
             if ((u.bits & 2) && u.driverChanged > 0) {
                 driverUpdate.addBindValue(u.driver.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(u.driver));
                 driverUpdate.addBindValue(u.driverChanged);

@@ -203,6 +203,55 @@ private slots:
         QVERIFY2(r.err.contains(QLatin1String("never writes into its files")), qPrintable(r.err));
     }
 
+    // A sync killed in the middle, then two laptops syncing at once: the next syncs finish the
+    // work, and nothing is stored twice or lost.
+    void cutShortThenTwoAtOnce()
+    {
+        Laptop a, b;
+        constexpr int kSessions = 1500; // three pages
+        for (int i = 0; i < kSessions; ++i)
+            QVERIFY(a.put(QStringLiteral("R%1.txt").arg(i, 5, 10, QLatin1Char('0')), sessionRunFile(std::uint32_t(1000 + i))));
+        QVERIFY(b.put(QStringLiteral("B1.txt"), sessionRunFile(900)));
+        const QString member = server->conninfo(QStringLiteral("member"));
+        tool(a, {QStringLiteral("club"), QStringLiteral("set"), member, QStringLiteral("--laptop"), QStringLiteral("laptop-e")});
+        tool(b, {QStringLiteral("club"), QStringLiteral("set"), member, QStringLiteral("--laptop"), QStringLiteral("laptop-f")});
+        QCOMPARE(tool(a, {QStringLiteral("history")}).status, 0); // the files read first
+        const auto onServer = [this] {
+            QString count;
+            server->psql(QStringLiteral("SELECT count(*) FROM club_sessions WHERE laptop = 'laptop-e'"), &count);
+            return count.toInt();
+        };
+
+        QProcess sync;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), a.home.path());
+        environment.insert(QStringLiteral("PGPASSFILE"), server->passwordFile());
+        sync.setProcessEnvironment(environment);
+        sync.start(QStringLiteral(VANTRELOCK_TOOL), {QStringLiteral("sync")});
+        QVERIFY(waitFor([&] { return onServer() > 0 || sync.state() == QProcess::NotRunning; }, 60000));
+        sync.kill();
+        QVERIFY(sync.waitForFinished(10000));
+        QVERIFY(onServer() <= kSessions);
+
+        // Both at once.
+        QProcess other;
+        environment.insert(QStringLiteral("HOME"), b.home.path());
+        other.setProcessEnvironment(environment);
+        other.start(QStringLiteral(VANTRELOCK_TOOL), {QStringLiteral("sync")});
+        const Result again = tool(a, {QStringLiteral("sync")});
+        QVERIFY(other.waitForFinished(120000));
+        QCOMPARE(again.status, 0);
+        QCOMPARE(other.exitCode(), 0);
+        QCOMPARE(onServer(), kSessions);
+        QCOMPARE(tool(a, {QStringLiteral("sync")}).status, 0);
+        QCOMPARE(tool(b, {QStringLiteral("sync")}).status, 0);
+        QCOMPARE(tool(a, {QStringLiteral("sync")}).out, QStringLiteral("Sent 0 sessions, received 0.\n"));
+        QCOMPARE(tool(b, {QStringLiteral("sync")}).out, QStringLiteral("Sent 0 sessions, received 0.\n"));
+        const QStringList onA = rows(a);
+        QCOMPARE(rows(b), onA);
+        QVERIFY(onA.size() >= kSessions + 1);
+    }
+
     // The History window says where the club stands once the sync at start has met the server,
     // without holding the window meanwhile; Sync meets it again.
     void windowShowsTheClub()
