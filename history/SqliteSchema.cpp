@@ -88,7 +88,8 @@ const std::vector<std::vector<const char *>> kSteps = {
         "ALTER TABLE sessions ADD COLUMN driver_changed INTEGER",
         "ALTER TABLE sessions ADD COLUMN club_unsent INTEGER NOT NULL DEFAULT 1",
         "CREATE INDEX sessions_unsent ON sessions (id) WHERE (club_unsent & 3) <> 0",
-        // The same for a driver's goal: when it was set, and whether the next sync sends it.
+        // The same for a driver's goal: when it was set, whether the next sync sends the driver
+        // and goal (1), and 2 while the goal was last set here.
         "ALTER TABLE drivers ADD COLUMN goal_changed INTEGER",
         "ALTER TABLE drivers ADD COLUMN goal_unsent INTEGER NOT NULL DEFAULT 0",
     },

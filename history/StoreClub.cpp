@@ -99,7 +99,7 @@ bool Store::forgetClubProgress()
         && m_file.write([&] {
                // A new server has been sent nothing.
                return m_file.exec(QStringLiteral("UPDATE sessions SET club_unsent = (club_unsent & 4) | 1 | (CASE WHEN driver_changed IS NULL THEN 0 ELSE 2 END)"))
-                   && m_file.exec(QStringLiteral("UPDATE drivers SET goal_unsent = 1"));
+                   && m_file.exec(QStringLiteral("UPDATE drivers SET goal_unsent = (goal_unsent & 2) | 1"));
            });
 }
 
@@ -200,10 +200,10 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 if (!m_file.run(local) || !local.next())
                     return false;
                 const qint64 mine = local.value(0).toLongLong();
-                const bool unsent = local.value(1).toInt() != 0;
-                if (changed <= mine && !(changed == 0 && mine == 0 && !unsent))
-                    return true; // this laptop's is the later change: it is sent below
-                if (unsent && mine > 0 && changed > 0)
+                const bool setHere = (local.value(1).toInt() & 2) != 0;
+                if (changed <= mine)
+                    return true; // this laptop's is as late or later: it is sent below
+                if (setHere && mine > 0)
                     report.replaced << QStringLiteral("the goal of %1 (from %2)").arg(name, from);
                 QSqlQuery update(m_file.database());
                 update.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ?,"
@@ -494,7 +494,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
     {
         QSqlQuery local(m_file.database());
         if (!m_file.run(local, QStringLiteral("SELECT substr(name, 1, %1), folded, goal_average, goal_spread, goal_red_lights,"
-                                              " goal_changed FROM drivers WHERE goal_unsent <> 0 LIMIT %2")
+                                              " goal_changed FROM drivers WHERE (goal_unsent & 1) <> 0 LIMIT %2")
                                    .arg(kLongestText)
                                    .arg(kMostDrivers)))
             return fail(QStringLiteral("the practice history cannot be read: %1").arg(local.lastError().text()));
@@ -523,7 +523,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             }
             if (!db.commit())
                 return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(db.lastError().text()));
-            if (!m_file.write([&] { return m_file.exec(QStringLiteral("UPDATE drivers SET goal_unsent = 0")); }))
+            if (!m_file.write([&] { return m_file.exec(QStringLiteral("UPDATE drivers SET goal_unsent = goal_unsent & 2")); }))
                 return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
         }
     }

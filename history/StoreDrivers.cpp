@@ -118,7 +118,7 @@ bool Store::setGoal(const QString &driver, const std::optional<Goal> &goal)
             return false;
         QSqlQuery query(m_file.database());
         query.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ?,"
-                                     " goal_changed = ?, goal_unsent = 1 WHERE folded = ?"));
+                                     " goal_changed = ?, goal_unsent = 3 WHERE folded = ?"));
         query.addBindValue(goal ? QVariant(goal->average) : QVariant());
         query.addBindValue(goal ? QVariant(goal->spread) : QVariant());
         query.addBindValue(goal ? optional(goal->redLights) : QVariant());

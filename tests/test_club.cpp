@@ -168,6 +168,28 @@ private slots:
         QVERIFY(tool(b, {QStringLiteral("history"), QStringLiteral("--csv")}).out.contains(QLatin1String(",Dan,")));
     }
 
+    // A goal set on each of two laptops without a network: the later one wins on both, and the
+    // laptop whose goal was replaced is told.
+    void laterGoalWins()
+    {
+        Laptop a, b;
+        const QString member = server->conninfo(QStringLiteral("member"));
+        tool(a, {QStringLiteral("club"), QStringLiteral("set"), member, QStringLiteral("--laptop"), QStringLiteral("laptop-g")});
+        tool(b, {QStringLiteral("club"), QStringLiteral("set"), member, QStringLiteral("--laptop"), QStringLiteral("laptop-h")});
+        QCOMPARE(tool(a, {QStringLiteral("goal"), QStringLiteral("--driver"), QStringLiteral("Gus"), QStringLiteral("--average"),
+                          QStringLiteral("0.600"), QStringLiteral("--spread"), QStringLiteral("0.050")}).status, 0);
+        QCOMPARE(tool(b, {QStringLiteral("goal"), QStringLiteral("--driver"), QStringLiteral("gus"), QStringLiteral("--average"),
+                          QStringLiteral("0.520"), QStringLiteral("--spread"), QStringLiteral("0.030")}).status, 0);
+        QCOMPARE(tool(a, {QStringLiteral("sync")}).status, 0);
+        QCOMPARE(tool(b, {QStringLiteral("sync")}).status, 0); // b's is later: it stays, and goes
+        const Result r = tool(a, {QStringLiteral("sync")});
+        QVERIFY2(r.out.endsWith(QLatin1String("1 change replaced yours: the goal of Gus (from laptop-h).\n")), qPrintable(r.out));
+        for (const Laptop *laptop : {&a, &b}) {
+            const Result summary = tool(*laptop, {QStringLiteral("history"), QStringLiteral("--summary"), QStringLiteral("--driver"), QStringLiteral("Gus")});
+            QVERIFY2(summary.out.contains(QLatin1String("Goal: average 0.520 s, spread 0.030 s")), qPrintable(summary.out));
+        }
+    }
+
     // A server that cannot be met leaves the history as it was and says why, with exit 1: a
     // refused password, a server with newer tables, a stopped server; the next sync finishes.
     void failuresAreSaid()
