@@ -303,6 +303,34 @@ private slots:
         keeper.stopImport();
         window->close();
     }
+
+    // A password the server asks for (none in ~/.pgpass) is asked once and kept for the run only:
+    // the store holds no trace of it.
+    void windowAsksForThePassword()
+    {
+        QString out;
+        QVERIFY2(server->psql(QStringLiteral("CREATE ROLE keyed LOGIN PASSWORD 'keyed-secret'"), &out), qPrintable(out));
+        QVERIFY2(server->psql(QStringLiteral("GRANT member TO keyed"), &out), qPrintable(out));
+        const WorkingFolders folders = workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL));
+        QCOMPARE(tool(testHome(), {QStringLiteral("club"), QStringLiteral("set"), server->conninfo(QStringLiteral("keyed"))}).status, 0);
+        RecordingPrompter prompts;
+        prompts.passwords.push_back(QStringLiteral("keyed-secret"));
+        QWidget main;
+        HistoryKeeper keeper(&main, nullptr);
+        keeper.openHistory(folders);
+        keeper.showHistory();
+        HistoryWindow *window = keeper.historyWindow;
+        QTRY_VERIFY_WITH_TIMEOUT(window->Club->text().contains(QLatin1String("met at")), 60000);
+        QCOMPARE(prompts.asked, QStringList{QStringLiteral("The club's server asks for this laptop's password:")});
+        window->SyncButton->click(); // the password kept: not asked again
+        QTRY_VERIFY_WITH_TIMEOUT(window->Club->text().contains(QLatin1String("met at")), 60000);
+        QCOMPARE(prompts.asked.size(), 1);
+        keeper.stopImport();
+        window->close();
+        QFile store(folders.inProgram(QStringLiteral("History.sqlite")));
+        QVERIFY(store.open(QIODevice::ReadOnly));
+        QVERIFY(!store.readAll().contains("keyed-secret"));
+    }
 };
 
 QTEST_MAIN(ClubTest)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QPrintDialog>
 
 QMessageBox::StandardButton Prompter::message(QWidget *parent, BoxKind kind, const QString &text,
@@ -50,6 +51,13 @@ Prompter &windowPrompter()
 }
 Prompter *current = nullptr;
 } // namespace
+
+QString Prompter::askPassword(QWidget *parent, const QString &title, const QString &label)
+{
+    bool given = false;
+    const QString password = QInputDialog::getText(parent, title, label, QLineEdit::Password, QString(), &given);
+    return given ? password : QString();
+}
 
 Prompter &prompter()
 {

@@ -27,6 +27,8 @@ public:
     virtual QString chooseFile(QFileDialog &dialog);
     // Runs a print dialog; true when the user chose to print (its printer is then set up).
     virtual bool choosePrinter(QPrintDialog &dialog);
+    // Asks for a password (its characters not shown); empty text when cancelled.
+    virtual QString askPassword(QWidget *parent, const QString &title, const QString &label);
 };
 
 Prompter &prompter();

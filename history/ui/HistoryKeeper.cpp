@@ -11,7 +11,6 @@
 #include "widgets/Prompter.h"
 
 #include <QAction>
-#include <QInputDialog>
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
@@ -75,11 +74,9 @@ void HistoryKeeper::clubSynced(const history::Store::ClubSync &result, bool want
     if (wantsPassword && !clubSyncer->hasPassword() && !m_askedPassword) {
         // Asked once a run; kept for this run only, never written anywhere.
         m_askedPassword = true;
-        bool given = false;
-        const QString password = QInputDialog::getText(m_window, QStringLiteral("Club's Server"),
-                                                       QStringLiteral("The club's server asks for this laptop's password:"),
-                                                       QLineEdit::Password, QString(), &given);
-        if (given && !password.isEmpty()) {
+        const QString password = prompter().askPassword(m_window, QStringLiteral("Club's Server"),
+                                                        QStringLiteral("The club's server asks for this laptop's password:"));
+        if (!password.isEmpty()) {
             clubSyncer->setPassword(password);
             clubSyncer->start();
             return;

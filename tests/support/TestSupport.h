@@ -30,8 +30,16 @@ public:
     QMessageBox::StandardButton message(QWidget *, BoxKind kind, const QString &text,
                                         QMessageBox::StandardButtons buttons) override;
     QString chooseFile(QFileDialog &dialog) override;
+    QString askPassword(QWidget *, const QString &, const QString &label) override
+    {
+        asked << label;
+        return passwords.empty() ? QString() : passwords.front();
+    }
 
     QList<Shown> shown;
+    // The password every password question is answered with (none: cancelled), and the questions.
+    std::deque<QString> passwords;
+    QStringList asked;
     // Answers to Yes/No questions, in order; a question without an answer gets No.
     std::deque<QMessageBox::StandardButton> answers;
     // Paths the file dialogs return, in order; none left means the dialog was cancelled. A path
