@@ -13,21 +13,6 @@ namespace process {
 
 namespace {
 
-constexpr bool sanitizingAddresses()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-    return true;
-#else
-    return false;
-#endif
-#else
-    return false;
-#endif
-}
-
 } // namespace
 
 #ifdef _WIN32
@@ -41,7 +26,7 @@ bool limitThisProcess(long long memoryBytes, int cpuSeconds)
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_PROCESS_TIME | JOB_OBJECT_LIMIT_DIE_ON_UNHANDLED_EXCEPTION;
     limits.BasicLimitInformation.PerProcessUserTimeLimit.QuadPart = 10'000'000LL * cpuSeconds;
-    if (!sanitizingAddresses()) {
+    if (!kSanitizingAddresses) {
         limits.BasicLimitInformation.LimitFlags |= JOB_OBJECT_LIMIT_PROCESS_MEMORY;
         limits.ProcessMemoryLimit = SIZE_T(memoryBytes);
     }
@@ -59,7 +44,7 @@ bool limitThisProcess(long long memoryBytes, int cpuSeconds)
     // The soft limit sends SIGXCPU; the hard one, a second later, ends a process that ignored it.
     const rlimit time{rlim_t(cpuSeconds), rlim_t(cpuSeconds) + 1};
     all = setrlimit(RLIMIT_CPU, &time) == 0 && all;
-    if (!sanitizingAddresses()) {
+    if (!kSanitizingAddresses) {
         // The data limit counts what the process writes to, not the libraries and fonts it maps,
         // so the cap is on what the input can make it allocate.
         const rlimit memory{rlim_t(memoryBytes), rlim_t(memoryBytes)};

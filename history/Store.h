@@ -113,6 +113,8 @@ private:
     struct Statements; // what a recording prepares once for all its files
     bool makeDriver(const QString &driver);
     std::optional<QString> setting(const QString &name);
+    // Sets a setting, or (empty text) removes it; false when nothing was written.
+    bool setSetting(const QString &name, const QString &value);
     bool markSeen(Statements &statements, const QString &file, const files::Stamp &stamp, const QByteArray &hash);
     Recorded recordOne(Statements &statements, const Arrival &arrival); // in a transaction
     // The sessions of "SELECT ... FROM sessions" followed by `rest`, with `values` bound.

@@ -76,21 +76,7 @@ std::optional<QString> Store::clubSetting(const QString &name)
 
 bool Store::setClubSetting(const QString &name, const QString &value)
 {
-    return m_file.write([&] {
-        QSqlQuery query(m_file.database());
-        if (value.isEmpty()) {
-            query.prepare(QStringLiteral("DELETE FROM settings WHERE name = ?"));
-            query.addBindValue(name);
-        } else {
-            query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)"));
-            query.addBindValue(name);
-            query.addBindValue(value);
-        }
-        if (m_file.run(query))
-            return true;
-        m_file.failed(query.lastError());
-        return false;
-    });
+    return setSetting(name, value);
 }
 
 bool Store::forgetClubProgress()

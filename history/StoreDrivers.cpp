@@ -155,15 +155,20 @@ QString Store::downloadDriver()
 
 bool Store::setDownloadDriver(const QString &driver)
 {
+    return setSetting(kDownloadDriver, driver);
+}
+
+bool Store::setSetting(const QString &name, const QString &value)
+{
     return m_file.write([&] {
         QSqlQuery query(m_file.database());
-        if (driver.isEmpty()) {
+        if (value.isEmpty()) {
             query.prepare(QStringLiteral("DELETE FROM settings WHERE name = ?"));
-            query.addBindValue(kDownloadDriver);
+            query.addBindValue(name);
         } else {
             query.prepare(QStringLiteral("INSERT OR REPLACE INTO settings (name, value) VALUES (?, ?)"));
-            query.addBindValue(kDownloadDriver);
-            query.addBindValue(driver);
+            query.addBindValue(name);
+            query.addBindValue(value);
         }
         if (m_file.run(query))
             return true;

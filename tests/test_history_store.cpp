@@ -1,3 +1,4 @@
+#include "base/ProcessLimits.h"
 #include "history/DownloadRecording.h"
 #include "history/FolderImport.h"
 #include "history/Store.h"
@@ -26,21 +27,6 @@
 // it finds in the folder, and the stores it cannot use.
 class HistoryStoreTest : public QObject {
     Q_OBJECT
-
-    static bool sanitizingAddresses()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        return true;
-#else
-        return false;
-#endif
-#else
-        return false;
-#endif
-    }
 
     std::unique_ptr<QTemporaryDir> dir;
     QStringList notices;
@@ -1007,7 +993,7 @@ private slots:
         // The most memory held at once from here (Linux: the peak is reset, then read).
         // The address sanitizer keeps freed memory in quarantine, so its peak says nothing here.
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        const bool measured = !sanitizingAddresses() && clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        const bool measured = !process::kSanitizingAddresses && clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
         clear.close();
         const auto kilobytes = [](const char *field) {
             QFile status(QStringLiteral("/proc/self/status"));

@@ -1,3 +1,4 @@
+#include "base/ProcessLimits.h"
 #include "image/PictureHelper.h"
 #include "tests/support/PictureFiles.h"
 
@@ -19,21 +20,6 @@ class PictureHelperTest : public QObject {
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};
         return path;
-    }
-
-    static bool sanitizingAddresses()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        return true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-        return true;
-#else
-        return false;
-#endif
-#else
-        return false;
-#endif
     }
 
 private slots:
@@ -80,7 +66,7 @@ private slots:
     // A picture within the decoders' own bounds whose decoding needs more than the memory limit.
     void memoryLimitIsSaid()
     {
-        if (sanitizingAddresses())
+        if (process::kSanitizingAddresses)
             QSKIP("the address sanitizer's shadow memory leaves no room for a memory limit");
         const QString gif = save(QStringLiteral("large.gif"), gifDeclaring(6000, 4000));
         const picture::LoadedPicture loaded = picture::loadPicture(gif, {48, 20});

@@ -32,15 +32,7 @@
 // the program's own malloc stands before the library's for every library of the process.
 bool refusedAllocation = false;
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MIRELON_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MIRELON_SANITIZED 1
-#endif
-#endif
-
-#if defined(__GLIBC__) && !defined(MIRELON_SANITIZED)
+#if defined(__GLIBC__) && !defined(MIRELON_ADDRESS_SANITIZER)
 extern "C" {
 void *__libc_malloc(size_t size);
 void *__libc_calloc(size_t count, size_t size);
