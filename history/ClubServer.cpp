@@ -1,6 +1,8 @@
 #include "history/ClubServer.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -185,6 +187,193 @@ QString ClubServer::makeTables()
         return QStringLiteral("the club's tables cannot be made: %1").arg(why);
     }
     return {};
+}
+
+namespace {
+
+// The connection's libpq handle under Qt's driver, for what the driver has no call for (COPY).
+PGconn *handleOf(const QSqlDatabase &db)
+{
+    if (!db.driver())
+        return nullptr;
+    const QVariant handle = db.driver()->handle();
+    // The driver's type name for it, as libpq's header spells the type or as it is defined.
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(handle.constData());
+}
+
+// A value in COPY's text form: NULL as \N, a text with its backslashes and line and column
+// breaks escaped, bytes as bytea's hex form.
+void appendCopyValue(QByteArray &out, const QVariant &value)
+{
+    if (value.isNull()) {
+        out += "\\N";
+        return;
+    }
+    switch (value.metaType().id()) {
+    case QMetaType::QByteArray:
+        out += "\\\\x";
+        out += value.toByteArray().toHex();
+        return;
+    case QMetaType::Bool:
+        out += value.toBool() ? 't' : 'f';
+        return;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        out += QByteArray::number(value.toLongLong());
+        return;
+    default:
+        for (const char c : value.toString().toUtf8()) {
+            switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: out += c;
+            }
+        }
+    }
+}
+
+QString resultProblem(PGconn *connection, PGresult *result)
+{
+    const char *message = result ? PQresultErrorMessage(result) : PQerrorMessage(connection);
+    return QString::fromUtf8(message).trimmed().left(300);
+}
+
+constexpr const char *kSessionColumnNames = "hash, file, bytes, arrived, imported, serial, firmware, rallycross, laptop,"
+                                            " driver, driver_changed, driver_laptop";
+
+} // namespace
+
+bool ClubServer::canCopySessions()
+{
+    if (!m_open || !handleOf(database()))
+        return false;
+    // Its rows last one transaction: a page sent is gone from it with its COMMIT.
+    QSqlQuery query(database());
+    return query.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS club_incoming (hash text, file text, bytes bytea,"
+                                     " arrived bigint, imported boolean, serial text, firmware text, rallycross boolean,"
+                                     " laptop text, driver text, driver_changed bigint, driver_laptop text)"
+                                     " ON COMMIT DELETE ROWS"));
+}
+
+namespace {
+
+// A statement's outcome: empty when it ended as `expected`, else why not. The result is cleared.
+QString outcome(PGconn *connection, PGresult *result, ExecStatusType expected = PGRES_COMMAND_OK)
+{
+    const QString problem = PQresultStatus(result) == expected ? QString() : resultProblem(connection, result);
+    PQclear(result);
+    return problem;
+}
+
+// COPYs the rows into `table`; empty, or why not (with `clash` set when a hash is there already).
+QString copyInto(PGconn *connection, const char *table, const std::vector<const QVariantList *> &rows, bool &clash)
+{
+    clash = false;
+    QString problem = outcome(connection, PQexec(connection, (QByteArray("COPY ") + table + " (" + kSessionColumnNames + ") FROM STDIN").constData()),
+                              PGRES_COPY_IN);
+    if (!problem.isEmpty())
+        return problem;
+    QByteArray chunk;
+    chunk.reserve(1 << 21);
+    bool sent = true;
+    for (const QVariantList *row : rows) {
+        for (qsizetype i = 0; i < row->size(); ++i) {
+            if (i > 0)
+                chunk += '\t';
+            appendCopyValue(chunk, row->at(i));
+        }
+        chunk += '\n';
+        if (chunk.size() >= 1 << 20) {
+            sent = PQputCopyData(connection, chunk.constData(), int(chunk.size())) == 1;
+            chunk.resize(0);
+            if (!sent)
+                break;
+        }
+    }
+    if (sent && !chunk.isEmpty())
+        sent = PQputCopyData(connection, chunk.constData(), int(chunk.size())) == 1;
+    if (PQputCopyEnd(connection, sent ? nullptr : "the rows could not be sent") != 1)
+        return resultProblem(connection, nullptr);
+    // Every result read, so that the connection is ready for the next statement either way.
+    while (PGresult *result = PQgetResult(connection)) {
+        if (PQresultStatus(result) != PGRES_COMMAND_OK && problem.isEmpty()) {
+            problem = resultProblem(connection, result);
+            clash = qstrcmp(PQresultErrorField(result, PG_DIAG_SQLSTATE), "23505") == 0; // unique_violation
+        }
+        PQclear(result);
+    }
+    if (!sent && problem.isEmpty())
+        problem = resultProblem(connection, nullptr);
+    return problem;
+}
+
+} // namespace
+
+int ClubServer::copySessions(const std::vector<const QVariantList *> &rows)
+{
+    PGconn *connection = handleOf(database());
+    if (!connection) {
+        m_problem = QStringLiteral("the connection to the club's server is lost");
+        return -1;
+    }
+    const auto failed = [&](const QString &problem) {
+        m_problem = problem;
+        return -1;
+    };
+    // The hashes the server holds already, asked for at once; the rest copied straight into its
+    // table, as fast as the server takes rows.
+    QByteArray hashes = "{";
+    for (const QVariantList *row : rows)
+        hashes += row->at(0).toString().toLatin1() + ','; // a hash is hexadecimal: nothing to quote
+    hashes.back() = '}';
+    const char *values[] = {hashes.constData()};
+    PGresult *result = PQexecParams(connection, "SELECT hash FROM club_sessions WHERE hash = ANY($1::text[])", 1, nullptr,
+                                    values, nullptr, nullptr, 0);
+    if (PQresultStatus(result) != PGRES_TUPLES_OK)
+        return failed(outcome(connection, result, PGRES_TUPLES_OK));
+    QSet<QString> held;
+    for (int r = 0; r < PQntuples(result); ++r)
+        held.insert(QString::fromLatin1(PQgetvalue(result, r, 0)));
+    PQclear(result);
+    std::vector<const QVariantList *> news;
+    for (const QVariantList *row : rows)
+        if (!held.contains(row->at(0).toString()))
+            news.push_back(row);
+    if (news.empty())
+        return 0;
+
+    QString problem = outcome(connection, PQexec(connection, "SAVEPOINT club_copy"));
+    if (!problem.isEmpty())
+        return failed(problem);
+    bool clash = false;
+    problem = copyInto(connection, "club_sessions", news, clash);
+    if (problem.isEmpty())
+        return int(news.size());
+    if (!clash)
+        return failed(problem);
+    // Another laptop sent one of them meanwhile: through this connection's own table, skipping
+    // what the server holds.
+    for (const char *statement : {"ROLLBACK TO SAVEPOINT club_copy", "DELETE FROM club_incoming"}) {
+        problem = outcome(connection, PQexec(connection, statement));
+        if (!problem.isEmpty())
+            return failed(problem);
+    }
+    problem = copyInto(connection, "club_incoming", news, clash);
+    if (!problem.isEmpty())
+        return failed(problem);
+    result = PQexec(connection, (QByteArray("INSERT INTO club_sessions (") + kSessionColumnNames + ") SELECT "
+                                 + kSessionColumnNames + " FROM club_incoming ON CONFLICT (hash) DO NOTHING")
+                                    .constData());
+    if (PQresultStatus(result) != PGRES_COMMAND_OK)
+        return failed(outcome(connection, result));
+    const int added = QByteArray(PQcmdTuples(result)).toInt();
+    PQclear(result);
+    problem = outcome(connection, PQexec(connection, "DELETE FROM club_incoming"));
+    return problem.isEmpty() ? added : failed(problem);
 }
 
 QString memberGrants(const QString &role)

@@ -8,6 +8,9 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariantList>
+
+#include <vector>
 
 namespace history::club {
 
@@ -41,6 +44,18 @@ public:
 
     // Makes the club's tables in a database without them; the sentence saying why not, or empty.
     QString makeTables();
+
+    // The columns of a session as sent, in the order copySessions() takes them.
+    static constexpr int kSessionColumns = 12;
+    // Makes this connection's own table that copySessions() fills; false when the server does not
+    // let this role make one (then sessions go by INSERT statements).
+    bool canCopySessions();
+    // Adds the sessions the server has not (rows of kSessionColumns values: hash, file, bytes,
+    // arrived, imported, serial, firmware, rallycross, laptop, driver, driver_changed,
+    // driver_laptop) in the transaction open on database(): all rows in one COPY, then one INSERT
+    // that skips the hashes the server holds. How many were added; -1 when the server failed
+    // (problem() says why).
+    int copySessions(const std::vector<const QVariantList *> &rows);
 
 private:
     QString m_connection;

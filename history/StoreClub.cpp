@@ -30,8 +30,11 @@ const QString kSessionsReceived = QStringLiteral("club sessions received");
 const QString kDriversReceived = QStringLiteral("club drivers received");
 const QString kMet = QStringLiteral("club met");
 
-// Rows asked of the server at a time, and sent in one of its transactions.
+// Rows asked of the server at a time.
 constexpr int kPage = 500;
+// Sessions sent in one of the server's transactions: each costs it a commit, and this laptop the
+// page's run files in memory (2,000 full ones are 3.5 MB).
+constexpr int kSendPage = 2000;
 // The most drivers taken from a server: far more than share a club's trees.
 constexpr int kMostDrivers = 1000;
 // The longest text taken from a server: a file's name, a serial, a laptop's or a driver's name.
@@ -360,6 +363,8 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
 
     // What this laptop has that the server has not: its sessions with their bytes, the drivers
     // given since, and its goals. Each page is one transaction there, marked sent here after.
+    // The sessions go in one COPY a page where the server lets this role make a table of its own.
+    const bool copying = server.canCopySessions();
     for (;;) {
         QSqlQuery local(m_file.database());
         local.setForwardOnly(true);
@@ -369,7 +374,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                                               " FROM sessions s LEFT JOIN drivers d ON d.id = s.driver"
                                               " WHERE (s.club_unsent & 3) <> 0 ORDER BY s.id LIMIT %2")
                                    .arg(kLongestText)
-                                   .arg(kPage)))
+                                   .arg(kSendPage)))
             return fail(QStringLiteral("the practice history cannot be read: %1").arg(local.lastError().text()));
         struct Unsent {
             qint64 id = 0;
@@ -412,7 +417,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         // The new sessions in statements of many rows each: one round trip to the server for
         // each, rather than one for each session.
         constexpr int kRowsPerStatement = 100;
-        constexpr int kColumns = 12;
+        static_assert(club::ClubServer::kSessionColumns == 12);
         const auto insertStatement = [](qsizetype rows) {
             QString values = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             QStringList all;
@@ -422,26 +427,37 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                                   " rallycross, laptop, driver, driver_changed, driver_laptop) VALUES ")
                 + all.join(QStringLiteral(", ")) + QStringLiteral(" ON CONFLICT (hash) DO NOTHING");
         };
-        static_assert(kColumns == 12);
         std::vector<const Unsent *> news;
         for (const Unsent &u : page)
             if ((u.bits & 1) && !u.values.at(2).toByteArray().isEmpty())
                 news.push_back(&u);
         int sent = 0;
-        QSqlQuery full(db);
-        full.prepare(insertStatement(kRowsPerStatement));
-        for (size_t at = 0; at < news.size(); at += kRowsPerStatement) {
-            const size_t count = std::min<size_t>(kRowsPerStatement, news.size() - at);
-            QSqlQuery rest(db);
-            QSqlQuery &insert = count == size_t(kRowsPerStatement) ? full : rest;
-            if (&insert == &rest)
-                rest.prepare(insertStatement(qsizetype(count)));
-            for (size_t i = at; i < at + count; ++i)
-                for (const QVariant &value : news[i]->values)
-                    insert.addBindValue(value);
-            if (!insert.exec())
-                return serverFailed(insert);
-            sent += std::max(insert.numRowsAffected(), 0);
+        if (copying) {
+            std::vector<const QVariantList *> rows;
+            rows.reserve(news.size());
+            for (const Unsent *u : news)
+                rows.push_back(&u->values);
+            sent = rows.empty() ? 0 : server.copySessions(rows);
+            if (sent < 0) {
+                db.rollback();
+                return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(server.problem()));
+            }
+        } else {
+            QSqlQuery full(db);
+            full.prepare(insertStatement(kRowsPerStatement));
+            for (size_t at = 0; at < news.size(); at += kRowsPerStatement) {
+                const size_t count = std::min<size_t>(kRowsPerStatement, news.size() - at);
+                QSqlQuery rest(db);
+                QSqlQuery &insert = count == size_t(kRowsPerStatement) ? full : rest;
+                if (&insert == &rest)
+                    rest.prepare(insertStatement(qsizetype(count)));
+                for (size_t i = at; i < at + count; ++i)
+                    for (const QVariant &value : news[i]->values)
+                        insert.addBindValue(value);
+                if (!insert.exec())
+                    return serverFailed(insert);
+                sent += std::max(insert.numRowsAffected(), 0);
+            }
         }
         QSqlQuery driverUpdate(db);
         driverUpdate.prepare(QStringLiteral("UPDATE club_sessions SET driver = ?, driver_changed = ?, driver_laptop = ?,"

@@ -1,4 +1,5 @@
 #include "base/WorkingFolders.h"
+#include "history/ClubServer.h"
 #include "history/ui/HistoryKeeper.h"
 #include "history/ui/HistoryWindow.h"
 #include "tests/support/PostgresServer.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -137,6 +139,45 @@ private slots:
         QString out;
         QVERIFY(!server->psql(QStringLiteral("DELETE FROM club_sessions"), &out, QStringLiteral("member")));
         QVERIFY2(out.contains(QLatin1String("permission denied")), qPrintable(out));
+    }
+
+    // Sessions go in one COPY where the member may make a table of its own, and by statements
+    // where not: either way the server holds every name as it was, escapes and all.
+    void sendsByCopyOrStatements_data()
+    {
+        QTest::addColumn<bool>("temporaryTables");
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("copy") << true << 40u;
+        QTest::newRow("statements") << false << 50u;
+    }
+    void sendsByCopyOrStatements()
+    {
+        QFETCH(bool, temporaryTables);
+        QFETCH(quint32, seed);
+        QString out;
+        if (!temporaryTables)
+            QVERIFY2(server->psql(QStringLiteral("REVOKE TEMPORARY ON DATABASE club FROM PUBLIC"), &out), qPrintable(out));
+        const auto restore = qScopeGuard([&] { server->psql(QStringLiteral("GRANT TEMPORARY ON DATABASE club TO PUBLIC")); });
+        Laptop a, b;
+        const QStringList names = {QStringLiteral("Back\\slash.txt"), QStringLiteral("Tab\there.txt"), QStringLiteral("Plain.txt")};
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY(a.put(names[i], sessionRunFile(seed + quint32(i))));
+        const QString laptop = QStringLiteral("laptop-%1").arg(QLatin1String(QTest::currentDataTag()));
+        const QString member = server->conninfo(QStringLiteral("member"));
+        qputenv("PGPASSFILE", QFile::encodeName(server->passwordFile()));
+        QCOMPARE(history::club::ClubServer(member).canCopySessions(), temporaryTables);
+        tool(a, {QStringLiteral("club"), QStringLiteral("set"), member, QStringLiteral("--laptop"), laptop});
+        tool(b, {QStringLiteral("club"), QStringLiteral("set"), member, QStringLiteral("--laptop"), laptop + QStringLiteral("-b")});
+        QCOMPARE(tool(a, {QStringLiteral("assign"), QStringLiteral("--driver"), QStringLiteral("O'Hara"), QStringLiteral("Plain.txt")}).status, 0);
+        const Result sent = tool(a, {QStringLiteral("sync")});
+        QCOMPARE(sent.err, QString());
+        QVERIFY2(sent.out.startsWith(QLatin1String("Sent 3 sessions, received ")), qPrintable(sent.out)); // and earlier tests'
+
+        QVERIFY(server->psql(QStringLiteral("SELECT string_agg(file || '|' || coalesce(driver, '-'), ',' ORDER BY file)"
+                                            " FROM club_sessions WHERE laptop = '%1'").arg(laptop), &out));
+        QCOMPARE(out, QStringLiteral("Back\\slash.txt|-,Plain.txt|O'Hara,Tab\there.txt|-"));
+        QVERIFY(tool(b, {QStringLiteral("sync")}).out.startsWith(QLatin1String("Sent 0 sessions, received ")));
+        QVERIFY(tool(b, {QStringLiteral("history"), QStringLiteral("--csv")}).out.contains(QLatin1String(",O'Hara,")));
     }
 
     // The same session given to different drivers on two laptops without a network: the later
