@@ -32,6 +32,7 @@
 #include "base/FolderListing.h"
 #include "device/Ports.h"
 #include "device/ui/ConnectGroup.h"
+#include "history/ClubServer.h"
 #include "history/Store.h"
 #include "history/ui/HistoryKeeper.h"
 #include "history/ui/HistoryWindow.h"
@@ -456,6 +457,37 @@ int historyBench(int argc, char *argv[], int sessions)
     return ok ? 0 : 1;
 }
 
+// The History window opened on the sessions already in HOME's store: from the menu's action to
+// its first paint, after the start's import is done.
+int historyShown(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QuietPrompter quiet;
+    setPrompter(&quiet);
+    createWindows();
+    bool imported = false;
+    QEventLoop idle;
+    QObject::connect(Form1->historyKeeper, &HistoryKeeper::historyImported, &idle, [&imported, &idle] {
+        imported = true;
+        idle.quit();
+    });
+    Form1->show();
+    if (!imported)
+        idle.exec();
+    QElapsedTimer timer;
+    timer.start();
+    Form1->historyKeeper->historyAction->trigger();
+    HistoryWindow *window = Form1->historyKeeper->historyWindow;
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    QCoreApplication::processEvents(); // the first paint
+    put("history_shown", double(timer.nsecsElapsed()) / 1e9);
+    std::printf("history_sessions %d\n", window->Sessions->model()->rowCount());
+    const bool ok = quiet.shown == 0 && window->Sessions->model()->rowCount() > 0;
+    destroyWindows();
+    return ok ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -487,6 +519,32 @@ int main(int argc, char *argv[])
         std::printf("history_import_added %d\n", imported.added);
         return imported.added > 0 ? 0 : 1;
     }
+    if (mode == QLatin1String("club-sync") && argc > 2) {
+        // The meeting with the club's server alone, as the window's background sync and the tool
+        // do it after opening the store: connecting, receiving and sending.
+        QCoreApplication app(argc, argv);
+        const WorkingFolders folders = workingFolders(QDir(QFile::decodeName(argv[2])).absoluteFilePath(QStringLiteral("Documents")));
+        const std::unique_ptr<history::Store> store = history::openHistory(folders);
+        double best = 1e9;
+        for (int i = 0, repeats = argc > 3 ? QByteArray(argv[3]).toInt() : 3; i < repeats; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            history::club::ClubServer server(store->clubServer());
+            const history::Store::ClubSync outcome = store->syncWithClub(server, store->clubLaptop());
+            best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+            if (!outcome.problem.isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(outcome.problem));
+                return 1;
+            }
+        }
+        put("club_sync", best);
+        return 0;
+    }
+    if (mode == QLatin1String("history-shown") && argc > 2) {
+        qputenv("HOME", QFile::encodeName(QDir(QFile::decodeName(argv[2])).absolutePath()));
+        qunsetenv("XDG_DOCUMENTS_DIR");
+        return historyShown(argc, argv);
+    }
     // The program's folders go to a scratch home, never the user's documents.
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
@@ -510,6 +568,6 @@ int main(int argc, char *argv[])
                      argc > 4 ? QByteArray(argv[4]).toInt() : 3000);
     std::fprintf(stderr, "usage: mirelon-bench transfers [--paced] | photo OUT [W H] | picture IN REPEATS | startup | memory"
                          " | history [SESSIONS] | history-store DIR [SESSIONS]"
-                         " | history-files DIR [SESSIONS] | history-import DIR\n");
+                         " | history-files DIR [SESSIONS] | history-import DIR | club-sync DIR [REPEATS] | history-shown DIR\n");
     return 2;
 }

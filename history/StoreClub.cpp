@@ -30,6 +30,9 @@ const QString kSessionsReceived = QStringLiteral("club sessions received");
 const QString kDriversReceived = QStringLiteral("club drivers received");
 const QString kMet = QStringLiteral("club met");
 
+// The server's lock that the laptops' writing transactions take in turn (any number the club's
+// database does not use for another lock).
+constexpr qint64 kChangesLock = 0x4d69726c6f6e;
 // Rows asked of the server at a time.
 constexpr int kPage = 500;
 // Sessions sent in one of the server's transactions: each costs it a commit, and this laptop the
@@ -149,6 +152,22 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                         .arg(query.lastError().databaseText().trimmed().left(300)));
     };
 
+    // A change's number is taken when it is written but seen by others only at its commit: the
+    // laptops write one at a time, so that no change is committed below a number another laptop
+    // has already read past.
+    // Empty when begun, else why not.
+    const auto beginChanges = [&]() -> QString {
+        if (!db.transaction())
+            return db.lastError().databaseText().trimmed().left(300);
+        if (!remote.exec(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kChangesLock))) {
+            const QString why = remote.lastError().databaseText().trimmed().left(300);
+            db.rollback();
+            return why;
+        }
+        remote.finish();
+        return {};
+    };
+
     remote.prepare(QStringLiteral("INSERT INTO club_laptops (name) VALUES (?) ON CONFLICT (name) DO UPDATE SET met = now()"));
     remote.addBindValue(laptop);
     if (!remote.exec())
@@ -213,7 +232,12 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
     }
 
     // The sessions the others sent, a page at a time; each page's end is remembered, so a sync cut
-    // short starts where it stopped.
+    // short starts where it stopped. Every change up to the last one committed now is read by
+    // the loop, so that one is remembered too: what this laptop sent itself is not asked for again.
+    if (!remote.exec(QStringLiteral("SELECT coalesce(max(change), 0) FROM club_sessions")) || !remote.next())
+        return serverFailed(remote);
+    const qint64 committed = remote.value(0).toLongLong();
+    remote.finish();
     for (;;) {
         const qint64 after = setting(kSessionsReceived).value_or(QString()).toLongLong();
         remote.prepare(QStringLiteral("SELECT hash, left(file, %1), arrived, imported, left(serial, %1), left(firmware, %1),"
@@ -359,6 +383,8 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         }
         setClubSetting(kSessionsReceived, QString::number(rows.back().change));
     }
+    if (committed > setting(kSessionsReceived).value_or(QString()).toLongLong())
+        setClubSetting(kSessionsReceived, QString::number(committed));
     report.laptops = int(laptops.size());
 
     // What this laptop has that the server has not: its sessions with their bytes, the drivers
@@ -412,8 +438,8 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         local.finish();
         if (page.empty())
             break;
-        if (!db.transaction())
-            return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(db.lastError().text()));
+        if (const QString why = beginChanges(); !why.isEmpty())
+            return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(why));
         // The new sessions in statements of many rows each: one round trip to the server for
         // each, rather than one for each session.
         constexpr int kRowsPerStatement = 100;
@@ -506,8 +532,8 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                                local.value(5).isNull() ? QVariant(QMetaType(QMetaType::LongLong)) : local.value(5), laptop});
         local.finish();
         if (!drivers.empty()) {
-            if (!db.transaction())
-                return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(db.lastError().text()));
+            if (const QString why = beginChanges(); !why.isEmpty())
+                return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(why));
             QSqlQuery upsert(db);
             upsert.prepare(QStringLiteral(
                 "INSERT INTO club_drivers (folded, name, goal_average, goal_spread, goal_red_lights, goal_changed, goal_laptop)"
