@@ -322,14 +322,28 @@ private slots:
         QVERIFY(window->GoalAverageSeries->isVisible());
         QVERIFY2(window->GoalProgress->text().endsWith(QLatin1String("2 of the last 2 sessions met the goal.")),
                  qPrintable(window->GoalProgress->text()));
-        QVERIFY(tableRow(0).front().endsWith(QStringLiteral(" \u2713")));
+        // The tick in a column of its own, the date cell just the date; a screen reader hears each
+        // cell with its column's name.
+        const auto goalCell = [window](int role) {
+            return window->SessionRows->index(0, SessionTableModel::kGoalColumn).data(role).toString();
+        };
+        QCOMPARE(window->SessionRows->headerData(SessionTableModel::kGoalColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Goal met"));
+        QCOMPARE(goalCell(Qt::DisplayRole), QStringLiteral("\u2713"));
+        QCOMPARE(goalCell(Qt::AccessibleTextRole), QStringLiteral("Goal met"));
+        QCOMPARE(tableRow(0), history::tableRow(*window->SessionRows->session(0)));
+        QCOMPARE(window->SessionRows->index(0, 3).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Runs: ") + tableRow(0).at(3));
         QVERIFY(window->Bests->text().startsWith(QLatin1String("Personal bests\nBest average ")));
         // A screen reader hears each bar's count.
         const QString bars = window->DistributionChart->accessibleDescription();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ runs, \\d+ red lights: \\d+ from 0\\.\\d\\d s(, |$)")).match(bars).hasMatch(),
                  qPrintable(bars));
+        goalDialog(QStringLiteral("0.001"), QStringLiteral("0.001"), "SetGoalButton"); // met by none
+        QCOMPARE(goalCell(Qt::DisplayRole), QString());
+        QCOMPARE(goalCell(Qt::AccessibleTextRole), QStringLiteral("Goal not met"));
         goalDialog(QStringLiteral("9"), QStringLiteral("9"), "ClearGoalButton");
         QCOMPARE(window->Status->text(), QStringLiteral("Goal of Ana cleared."));
+        QCOMPARE(goalCell(Qt::AccessibleTextRole), QString());
         QVERIFY(!window->GoalAverageSeries->isVisible());
 
         window->Sessions->selectionModel()->select(window->SessionRows->index(0, 0),
@@ -759,8 +773,8 @@ private slots:
         QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(window->Sessions)->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->columnCount(), history::kTableColumns);
-        QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("S1.txt"));
+        QCOMPARE(table->columnCount(), history::kTableColumns + 1);
+        QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("File: S1.txt"));
     }
 
     // Few sessions: the summary counts them right, and no axis repeats a label.

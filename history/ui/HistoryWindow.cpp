@@ -1131,7 +1131,7 @@ void HistoryWindow::fitColumns()
     const QFontMetrics metrics(Sessions->font());
     const int padding = 2 * Sessions->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Sessions) + 12;
     const int rows = SessionRows->rowCount();
-    for (int column = 0; column < history::kTableColumns; ++column) {
+    for (int column = 0; column < SessionRows->columnCount(); ++column) {
         int width = Sessions->horizontalHeader()->sectionSizeHint(column);
         for (int row = std::max(0, rows - SessionTableModel::kBlockRows); row < rows; ++row)
             width = std::max(width, metrics.horizontalAdvance(SessionRows->index(row, column).data().toString()) + padding);
