@@ -226,12 +226,23 @@ private slots:
         QCOMPARE(window->ComparedAverageSeries->points().size(), 2);
         QVERIFY(window->ComparedAverageSeries->isVisible());
         QCOMPARE(window->SessionRows->rowCount(), 2); // the table stays the first driver's
+        // The runs' bars and the red lights' in series of their own: a category holds one bar a
+        // driver, centred on its label, each count written on it.
         auto *bars = qobject_cast<QBarSeries *>(window->DistributionChart->chart()->series().value(0));
-        QVERIFY(bars);
+        auto *reds = qobject_cast<QBarSeries *>(window->DistributionChart->chart()->series().value(1));
+        QVERIFY(bars && reds && bars->isLabelsVisible() && reds->isLabelsVisible());
         const QList<QBarSet *> sets = bars->barSets();
-        QCOMPARE(sets.size(), 3);
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(reds->barSets().size(), 2);
         QCOMPARE(sets.at(1)->label(), QStringLiteral("Runs, Ben"));
         QCOMPARE(sets.at(1)->brush().style(), Qt::BDiagPattern); // apart from the first in black and white too
+        QCOMPARE(reds->barSets().at(1)->brush().style(), Qt::BDiagPattern);
+        const int red = sets.at(0)->count() - 1; // the last category
+        for (QBarSet *set : sets)
+            QCOMPARE(set->at(red), 0.0);
+        for (QBarSet *set : reds->barSets())
+            for (int bin = 0; bin < red; ++bin)
+                QCOMPARE(set->at(bin), 0.0);
         pick(window->Compare, QStringLiteral("Nobody"));
         QVERIFY(!window->ComparedBests->isVisible());
         QVERIFY(!window->ComparedAverageSeries->isVisible());
@@ -664,8 +675,9 @@ private slots:
         HistoryWindow *window = openHistory();
         const QRect geometry = historyGeometry(available);
         QVERIFY(available.contains(geometry.adjusted(-4, -30, 4, 4))); // with its frame and title bar
+        // At least the designed size where that fits; a large screen's room used.
         if (available.width() >= 1000 && available.height() >= 1000)
-            QCOMPARE(geometry.size(), QSize(940, 900));
+            QVERIFY(geometry.width() >= available.width() * 4 / 5 && geometry.height() >= 900);
         const QSize least = window->minimumSizeHint();
         QVERIFY2(least.width() <= geometry.width() && least.height() <= geometry.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
