@@ -226,12 +226,23 @@ private slots:
         QCOMPARE(window->ComparedAverageSeries->points().size(), 2);
         QVERIFY(window->ComparedAverageSeries->isVisible());
         QCOMPARE(window->SessionRows->rowCount(), 2); // the table stays the first driver's
+        // The runs' bars and the red lights' in series of their own: a category holds one bar a
+        // driver, centred on its label, each count written on it.
         auto *bars = qobject_cast<QBarSeries *>(window->DistributionChart->chart()->series().value(0));
-        QVERIFY(bars);
+        auto *reds = qobject_cast<QBarSeries *>(window->DistributionChart->chart()->series().value(1));
+        QVERIFY(bars && reds && bars->isLabelsVisible() && reds->isLabelsVisible());
         const QList<QBarSet *> sets = bars->barSets();
-        QCOMPARE(sets.size(), 3);
+        QCOMPARE(sets.size(), 2);
+        QCOMPARE(reds->barSets().size(), 2);
         QCOMPARE(sets.at(1)->label(), QStringLiteral("Runs, Ben"));
         QCOMPARE(sets.at(1)->brush().style(), Qt::BDiagPattern); // apart from the first in black and white too
+        QCOMPARE(reds->barSets().at(1)->brush().style(), Qt::BDiagPattern);
+        const int red = sets.at(0)->count() - 1; // the last category
+        for (QBarSet *set : sets)
+            QCOMPARE(set->at(red), 0.0);
+        for (QBarSet *set : reds->barSets())
+            for (int bin = 0; bin < red; ++bin)
+                QCOMPARE(set->at(bin), 0.0);
         pick(window->Compare, QStringLiteral("Nobody"));
         QVERIFY(!window->ComparedBests->isVisible());
         QVERIFY(!window->ComparedAverageSeries->isVisible());
@@ -322,14 +333,28 @@ private slots:
         QVERIFY(window->GoalAverageSeries->isVisible());
         QVERIFY2(window->GoalProgress->text().endsWith(QLatin1String("2 of the last 2 sessions met the goal.")),
                  qPrintable(window->GoalProgress->text()));
-        QVERIFY(tableRow(0).front().endsWith(QStringLiteral(" \u2713")));
+        // The tick in a column of its own, the date cell just the date; a screen reader hears each
+        // cell with its column's name.
+        const auto goalCell = [window](int role) {
+            return window->SessionRows->index(0, SessionTableModel::kGoalColumn).data(role).toString();
+        };
+        QCOMPARE(window->SessionRows->headerData(SessionTableModel::kGoalColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+                 QStringLiteral("Goal met"));
+        QCOMPARE(goalCell(Qt::DisplayRole), QStringLiteral("\u2713"));
+        QCOMPARE(goalCell(Qt::AccessibleTextRole), QStringLiteral("Goal met"));
+        QCOMPARE(tableRow(0), history::tableRow(*window->SessionRows->session(0)));
+        QCOMPARE(window->SessionRows->index(0, 3).data(Qt::AccessibleTextRole).toString(), QStringLiteral("Runs: ") + tableRow(0).at(3));
         QVERIFY(window->Bests->text().startsWith(QLatin1String("Personal bests\nBest average ")));
         // A screen reader hears each bar's count.
         const QString bars = window->DistributionChart->accessibleDescription();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ runs, \\d+ red lights: \\d+ from 0\\.\\d\\d s(, |$)")).match(bars).hasMatch(),
                  qPrintable(bars));
+        goalDialog(QStringLiteral("0.001"), QStringLiteral("0.001"), "SetGoalButton"); // met by none
+        QCOMPARE(goalCell(Qt::DisplayRole), QString());
+        QCOMPARE(goalCell(Qt::AccessibleTextRole), QStringLiteral("Goal not met"));
         goalDialog(QStringLiteral("9"), QStringLiteral("9"), "ClearGoalButton");
         QCOMPARE(window->Status->text(), QStringLiteral("Goal of Ana cleared."));
+        QCOMPARE(goalCell(Qt::AccessibleTextRole), QString());
         QVERIFY(!window->GoalAverageSeries->isVisible());
 
         window->Sessions->selectionModel()->select(window->SessionRows->index(0, 0),
@@ -650,8 +675,9 @@ private slots:
         HistoryWindow *window = openHistory();
         const QRect geometry = historyGeometry(available);
         QVERIFY(available.contains(geometry.adjusted(-4, -30, 4, 4))); // with its frame and title bar
+        // At least the designed size where that fits; a large screen's room used.
         if (available.width() >= 1000 && available.height() >= 1000)
-            QCOMPARE(geometry.size(), QSize(940, 900));
+            QVERIFY(geometry.width() >= available.width() * 4 / 5 && geometry.height() >= 900);
         const QSize least = window->minimumSizeHint();
         QVERIFY2(least.width() <= geometry.width() && least.height() <= geometry.height(),
                  qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
@@ -759,8 +785,8 @@ private slots:
         QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(window->Sessions)->tableInterface();
         QVERIFY(table);
         QCOMPARE(table->rowCount(), 1);
-        QCOMPARE(table->columnCount(), history::kTableColumns);
-        QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("S1.txt"));
+        QCOMPARE(table->columnCount(), history::kTableColumns + 1);
+        QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("File: S1.txt"));
     }
 
     // Few sessions: the summary counts them right, and no axis repeats a label.

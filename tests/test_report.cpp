@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -286,7 +288,7 @@ private slots:
             QVERIFY2(anas.contains(QLatin1String(says)), says);
         QVERIFY(!anas.contains(QStringLiteral("VM1-0.txt")));
         // The goal's line in the legends of the reaction-time and the spread charts.
-        QCOMPARE(anas.count(QRegularExpression(QStringLiteral("\\bGoal\\b(?!:)"))), 2);
+        QCOMPARE(anas.count(QRegularExpression(QStringLiteral("\\bGoal\\b(?!:| met)"))), 2);
         // The bests and the bars take room above the charts: the charts are lower, and the first
         // page still ends with its footer, nothing drawn over or below it.
         QStringList firstPage = pdfText(driven, 1).split(QLatin1Char('\n'));
@@ -327,6 +329,48 @@ private slots:
         QCOMPARE(refused.status, 1);
         QVERIFY2(refused.err.contains(QStringLiteral("PDF")), qPrintable(refused.err));
         QVERIFY(!QFile::exists(png));
+    }
+
+    // The driver's report: a tick in the Goal met column of the session that met the goal; each
+    // bar's count written; the last bar, which gathers the slow starts, labelled as over its
+    // lower edge and clear of the red lights' label.
+    void historyGoalAndDistribution()
+    {
+        RunFileBytes met; // 0.500 x 3, 0.520, 0.530 x 4, two slow starts; the two fastest are red lights
+        met.runs(12).reds(2).wins(5).average(500).spread(20);
+        const int times[] = {300, 310, 500, 500, 500, 520, 530, 530, 530, 530, 1234, 2000};
+        for (int r = 1; r <= 12; ++r)
+            met.rt(r, times[r - 1]);
+        RunFileBytes missed; // slower on average than the goal
+        missed.runs(1).wins(1).average(700).spread(20).rt(1, 520);
+        {
+            history::Store store(folders().inProgram(history::kStoreName));
+            int day = 1;
+            for (const auto &[name, bytes] : {std::pair{"MET.txt", met.bytes()}, std::pair{"MISSED.txt", missed.bytes()}})
+                QCOMPARE(store.record({inStatistics(QLatin1String(name), bytes), bytes, false,
+                                       QDateTime(QDate(2024, 6, day++), QTime(18, 0)), QStringLiteral("VM1"),
+                                       QStringLiteral("1.24"), false, {}, QStringLiteral("Cy")}),
+                         history::Store::Recorded::New);
+            QVERIFY(store.setGoal(QStringLiteral("Cy"), history::Goal{0.6, 0.05}));
+        }
+        const QString pdf = output(QStringLiteral("cy.pdf"));
+        const Run run = program({QStringLiteral("--history-report"), QStringLiteral("--driver"), QStringLiteral("Cy"),
+                                 QStringLiteral("-o"), pdf});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        const QStringList lines = pdfText(pdf).split(QLatin1Char('\n'));
+        // The last line holding a text: the table's, below the bests.
+        const auto line = [&lines](const QString &holding) {
+            const auto at = std::find_if(lines.rbegin(), lines.rend(), [&](const QString &l) { return l.contains(holding); });
+            return at == lines.rend() ? QString() : at->simplified();
+        };
+        QVERIFY2(line(QStringLiteral("Date ")).endsWith(QLatin1String("Spread Goal met")), qPrintable(line(QStringLiteral("Date "))));
+        QVERIFY2(line(QStringLiteral("MET.txt")).endsWith(QStringLiteral("0.020 \u2713")), qPrintable(line(QStringLiteral("MET.txt"))));
+        QVERIFY2(line(QStringLiteral("MISSED.txt")).endsWith(QLatin1String("0.020")), qPrintable(line(QStringLiteral("MISSED.txt"))));
+        QVERIFY2(line(QStringLiteral("over ")).contains(QRegularExpression(QStringLiteral("^0\\.50 s over 1\\.09 s Red lights$"))),
+                 qPrintable(line(QStringLiteral("over "))));
+        // The counts in the order the bars are drawn: the bins, then the red lights.
+        const QString raw = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")}).simplified();
+        QVERIFY2(raw.contains(QLatin1String("3 2 4 2 2 0.50 s")), qPrintable(raw));
     }
 
     // A file that cannot be reported is named with what is wrong with it, and nothing is written.

@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -56,11 +57,17 @@ const QString kAnyDay = QStringLiteral("Any day");
 // Bins the distribution chart shows at most: from the fastest start up, the rest counted last.
 constexpr int kMostBins = 40;
 
-// The window's designed size; smaller screens get less.
+// The window's designed size; smaller screens get less, larger ones a share of their room.
 constexpr int kWidth = 940, kHeight = 900;
+constexpr double kScreenShare = 0.85;
+// From this width on the charts stand two a row.
+constexpr int kTwoChartColumns = 1150;
 // Small enough for a 1024 x 600 screen at 150 %: a chart (the rest scroll) and four rows of the
 // table below the pickers' three rows.
 constexpr int kChartMinimumHeight = 88;
+// The charts' pane at its lowest (a small screen at a large scale): a few lines of it above the
+// table, the rest scrolls; lower than a chart, as the summary's row takes its room.
+constexpr int kChartAreaMinimumHeight = 72;
 constexpr int kTableMinimumRows = 4;
 // Points drawn with a marker each at most; more are drawn as a line only.
 constexpr qsizetype kMarkedPoints = 200;
@@ -134,17 +141,43 @@ QDateTimeAxis *dateAxis(QChart *chart)
     return axis;
 }
 
+// How many value labels a chart's plot holds apart: crowded, the chart shows "..." for them.
+// The title, the date labels and the margins take about five lines of the view, a legend above
+// the plot two more.
+int ticksFitting(const QChartView *view)
+{
+    const int line = view->fontMetrics().height();
+    const int taken = (view->chart()->legend()->isVisible() && view->chart()->legend()->alignment() == Qt::AlignTop ? 7 : 5) * line;
+    return std::clamp(int((view->height() - taken) / (1.6 * line)) + 1, 2, 7);
+}
+
+// The range widened to round ticks 1, 2 or 5 times a power of ten apart (never finer than
+// `decimals`), at most `ticks` of them.
+void niceTicks(QValueAxis *axis, double low, double high, int ticks, int decimals)
+{
+    const double finest = std::pow(10.0, -decimals);
+    double step = finest;
+    for (double scale = finest;; scale *= 10) {
+        const auto fits = [&](double s) {
+            return std::lround(std::ceil(high / s - 1e-9) - std::floor(low / s + 1e-9)) + 1 <= ticks;
+        };
+        if (fits(scale) || fits(2 * scale) || fits(5 * scale) || scale > 1e12) {
+            step = fits(scale) ? scale : fits(2 * scale) ? 2 * scale : 5 * scale;
+            break;
+        }
+    }
+    const double from = std::floor(low / step + 1e-9) * step, to = std::max(std::ceil(high / step - 1e-9) * step, from + step);
+    axis->setRange(from, to);
+    axis->setTickCount(int(std::lround((to - from) / step)) + 1);
+}
+
 // Fits the axis to the points (history::axisRange), with as many ticks as the chart's height
-// holds labels apart: crowded, the chart shows "..." for them.
+// holds labels apart.
 void fit(QValueAxis *axis, const std::optional<history::AxisRange> &span, double fallbackHigh, int decimals,
          const QChartView *view)
 {
-    const int line = view->fontMetrics().height();
-    // The title, the date labels and the margins take about four lines of the view.
-    axis->setTickCount(std::clamp((view->height() - 4 * line) / (2 * line) + 1, 2, 5));
     const history::AxisRange range = history::axisRange(span, fallbackHigh, decimals);
-    axis->setRange(range.low, range.high);
-    axis->applyNiceNumbers();
+    niceTicks(axis, range.low, range.high, ticksFitting(view), decimals);
 }
 
 // The designed colour, or a lighter (on a dark chart, darker on a light one) one that stands out
@@ -175,7 +208,8 @@ void HistoryWindow::showImportProgress(int read, int total)
 QRect historyGeometry(const QRect &available)
 {
     const QRect inside = available.marginsRemoved(kWindowFrame);
-    QRect geometry(0, 0, std::min(kWidth, inside.width()), std::min(kHeight, inside.height()));
+    const auto side = [](int designed, int room) { return std::min(std::max(designed, int(room * kScreenShare)), room); };
+    QRect geometry(0, 0, side(kWidth, inside.width()), side(kHeight, inside.height()));
     geometry.moveCenter(inside.center());
     return geometry;
 }
@@ -238,7 +272,8 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     deviceLabel->setBuddy(Device);
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("Summary"));
-    // On a narrow screen it takes two lines rather than widening the window past the screen.
+    // A row of its own, under the pickers: the whole width, so that a narrow screen wraps it into
+    // two lines rather than a column of words beside the lists.
     Summary->setWordWrap(true);
     auto *driverLabel = new QLabel(QStringLiteral("D&river:"), this);
     Driver = new QComboBox(this);
@@ -252,8 +287,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     top->addSpacing(8);
     top->addWidget(driverLabel);
     top->addWidget(Driver);
-    top->addSpacing(8);
-    top->addWidget(Summary, 1);
+    top->addStretch(1);
 
     auto *period = new QHBoxLayout;
     // A day typed as yyyy-MM-dd, as the tool takes it; empty leaves that end open.
@@ -362,7 +396,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     chartArea->setWidgetResizable(true);
     // Across only where the bests' lines are wider than a small screen.
     chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    chartArea->setMinimumHeight(kChartMinimumHeight);
+    chartArea->setMinimumHeight(kChartAreaMinimumHeight);
     auto *charts = new QWidget;
     auto *chartColumn = new QVBoxLayout(charts);
     chartColumn->setContentsMargins(0, 0, 0, 0);
@@ -386,16 +420,21 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     // gives it, never what its longest line would ask (that widened the window past a small
     // screen).
     Bests->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    for (QChartView *view : {ReactionChart, ConsistencyChart, ShiftChart, DistributionChart})
-        chartColumn->addWidget(view);
+    // One chart a row, or two where the window is wide (arrangeCharts).
+    m_chartGrid = new QGridLayout;
+    chartColumn->addLayout(m_chartGrid, 1);
+    arrangeCharts(1);
+    charts->installEventFilter(this);
     // The legend beside the shift chart lists four series: room for them, each about a line and
     // its marker's padding, under the title.
     const int line = ShiftChart->fontMetrics().height();
     ShiftChart->setMinimumHeight(std::max(kChartMinimumHeight, 2 * line + 4 * (line + 9) + 12));
     // Above the plot, the title and a row of legend; below it, the dates: room for a plot of
-    // about five lines of labels besides (lower, Qt Charts elides the labels).
+    // about five lines of labels besides (lower, Qt Charts elides the labels, and the lines
+    // crowd each other).
     for (QChartView *view : {ReactionChart, ConsistencyChart})
-        view->setMinimumHeight(std::max(kChartMinimumHeight, 11 * line + 16));
+        view->setMinimumHeight(std::max(kChartMinimumHeight, 12 * line + 16));
+    DistributionChart->setMinimumHeight(std::max(kChartMinimumHeight, 9 * line));
 
     QChart *chart = ReactionChart->chart();
     m_reactionDates = dateAxis(chart);
@@ -426,15 +465,25 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
         ShiftSeries[size_t(k)] = addSeries(chart, shiftNames[k], m_shiftDates, m_shiftAxis);
 
     chart = DistributionChart->chart();
+    // The runs' bars and the red lights' in two series over the same categories: each category
+    // holds one driver's bar (or the two drivers' pair) centred on its label, not beside an
+    // empty slot of the other series. Every count is written on its bar.
     m_distribution = new QBarSeries(chart);
     m_distribution->setObjectName(QStringLiteral("Distribution"));
-    m_distribution->setBarWidth(0.9);
-    chart->addSeries(m_distribution);
+    m_redLights = new QBarSeries(chart);
+    m_redLights->setObjectName(QStringLiteral("RedLights"));
     m_bins = new QBarCategoryAxis(chart);
     chart->addAxis(m_bins, Qt::AlignBottom);
     m_countAxis = valueAxis(chart, "%.0f", Qt::AlignLeft);
-    m_distribution->attachAxis(m_bins);
-    m_distribution->attachAxis(m_countAxis);
+    for (QBarSeries *series : {m_distribution, m_redLights}) {
+        series->setBarWidth(0.9);
+        series->setLabelsVisible(true);
+        series->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+        series->setLabelsPrecision(9);
+        chart->addSeries(series);
+        series->attachAxis(m_bins);
+        series->attachAxis(m_countAxis);
+    }
     chart->legend()->setVisible(false);
 
     SessionRows = new SessionTableModel(store, this);
@@ -498,6 +547,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(period);
+    layout->addWidget(Summary);
     layout->addLayout(drivers);
     layout->addWidget(splitter, 1);
     layout->addWidget(Progress);
@@ -507,6 +557,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     setUpActions();
     applyPalette();
     ShiftChart->installEventFilter(this);
+    DistributionChart->installEventFilter(this); // beside the shift chart where two stand a row
     connect(Device, &QComboBox::activated, this, [this] { showSessions(); });
     connect(Driver, &QComboBox::activated, this, [this] { reload(); }); // the second driver's list follows
     connect(Kind, &QComboBox::activated, this, [this] { showSessions(); });
@@ -592,14 +643,15 @@ void HistoryWindow::applyPalette()
     MovingAverageSeries->setPen(QPen(standingOut(kMoving, background), 2, Qt::DotLine));
     for (QLineSeries *series : {ComparedAverageSeries, ComparedSpreadSeries})
         series->setPen(QPen(standingOut(kCompared, background), 2, Qt::DashDotLine));
-    for (QBarSet *set : m_distribution->barSets()) {
-        const bool second = set->objectName() == QLatin1String("ComparedRuns");
-        const QColor color = standingOut(set->objectName() == QLatin1String("Red lights") ? kRed : second ? kCompared : kAverage, background);
+    for (QBarSet *set : m_distribution->barSets() + m_redLights->barSets()) {
+        const bool second = set->objectName().startsWith(QLatin1String("Compared"));
+        const QColor color = standingOut(set->objectName().endsWith(QLatin1String("Red lights")) ? kRed : second ? kCompared : kAverage, background);
         set->setColor(color);
         // Hatched: apart from the first driver's bars without colour too.
         if (second)
             set->setBrush(QBrush(color, Qt::BDiagPattern));
         set->setBorderColor(color);
+        set->setLabelColor(text);
     }
     SessionRows->setMutedColor(p.color(QPalette::Disabled, QPalette::Text));
 }
@@ -1047,15 +1099,19 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
     const history::Distribution &second = compared ? compared->practice.distribution : none;
     const auto [bars, comparedBars] = history::sharedBars(distribution, second, kMostBins);
     m_distribution->clear();
+    m_redLights->clear();
     m_bins->clear();
-    auto *counts = new QBarSet(compared ? QStringLiteral("Runs, %1").arg(*driver) : QStringLiteral("Runs"));
+    const QString firstName = driver.value_or(QString()), secondName = compared ? compared->selection.driver.value_or(QString()) : QString();
+    auto *counts = new QBarSet(compared ? QStringLiteral("Runs, %1").arg(firstName) : QStringLiteral("Runs"));
     counts->setObjectName(QStringLiteral("Runs"));
-    auto *reds = new QBarSet(QStringLiteral("Red lights"));
+    auto *reds = new QBarSet(compared ? QStringLiteral("Red lights, %1").arg(firstName) : QStringLiteral("Red lights"));
     reds->setObjectName(QStringLiteral("Red lights"));
-    QBarSet *comparedCounts = nullptr;
+    QBarSet *comparedCounts = nullptr, *comparedReds = nullptr;
     if (compared) {
-        comparedCounts = new QBarSet(QStringLiteral("Runs, %1").arg(compared->selection.driver.value_or(QString())));
+        comparedCounts = new QBarSet(QStringLiteral("Runs, %1").arg(secondName));
         comparedCounts->setObjectName(QStringLiteral("ComparedRuns"));
+        comparedReds = new QBarSet(QStringLiteral("Red lights, %1").arg(secondName));
+        comparedReds->setObjectName(QStringLiteral("ComparedRed lights"));
     }
     QStringList labels, spoken;
     int most = std::max(distribution.reds, second.reds);
@@ -1065,8 +1121,9 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
         *counts << count;
         *reds << 0;
         most = std::max(most, count);
-        if (comparedCounts) {
+        if (compared) {
             *comparedCounts << comparedBars.counts[i];
+            *comparedReds << 0;
             most = std::max(most, comparedBars.counts[i]);
         }
         if (count > 0)
@@ -1074,17 +1131,17 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
     }
     labels << QStringLiteral("Red");
     *counts << 0;
-    if (comparedCounts)
-        *comparedCounts << second.reds; // the second driver's red lights in their own colour
     *reds << distribution.reds;
     m_distribution->append(counts);
-    if (comparedCounts)
+    m_redLights->append(reds);
+    if (compared) {
+        *comparedCounts << 0;
+        *comparedReds << second.reds; // the second driver's red lights hatched beside the first's
         m_distribution->append(comparedCounts);
-    m_distribution->append(reds);
-    m_distribution->setBarWidth(0.9);
+        m_redLights->append(comparedReds);
+    }
     m_bins->append(labels);
-    m_countAxis->setRange(0, std::max(1, most));
-    m_countAxis->applyNiceNumbers();
+    m_mostRuns = std::max(1, most);
     fitAxes();
     DistributionChart->chart()->setTitle(QStringLiteral("Reaction times (runs per 0.01 s), red lights apart"));
     DistributionChart->chart()->legend()->setVisible(bool(compared));
@@ -1103,9 +1160,13 @@ void HistoryWindow::fitAxes()
     fit(m_spreadAxis, m_spans[1], 0.05, 3, ConsistencyChart);
     fit(m_redAxis, m_spans[2], 10.0, 0, ConsistencyChart);
     fit(m_shiftAxis, m_spans[3], 8.0, 2, ShiftChart);
-    // The runs' count from 0: as many ticks as the chart's height holds labels apart.
-    const int line = DistributionChart->fontMetrics().height();
-    m_countAxis->setTickCount(std::clamp((DistributionChart->height() - 4 * line) / (2 * line) + 1, 2, 5));
+    // The runs' count from 0, in round steps: as many ticks as the chart's height holds apart.
+    niceTicks(m_countAxis, 0, m_mostRuns, ticksFitting(DistributionChart), 0);
+    // The bins' times upright where the plot is too narrow for them side by side (elided, they
+    // would all read "0...").
+    const double barsWidth = DistributionChart->width() * (DistributionChart->chart()->legend()->isVisible() ? 0.7 : 0.85);
+    const int binLabel = QFontMetrics(m_bins->labelsFont()).horizontalAdvance(QLocale().toString(0.5, 'f', 2)) + 6;
+    m_bins->setLabelsAngle(m_bins->count() * binLabel > barsWidth ? -90 : 0);
     // As many date labels as the plot's width holds side by side: crowded, they show as "...".
     const std::pair<QChartView *, QDateTimeAxis *> dated[] = {
         {ReactionChart, m_reactionDates}, {ConsistencyChart, m_consistencyDates}, {ShiftChart, m_shiftDates}};
@@ -1117,9 +1178,27 @@ void HistoryWindow::fitAxes()
     }
 }
 
+void HistoryWindow::arrangeCharts(int columns)
+{
+    if (columns == m_chartColumns)
+        return;
+    m_chartColumns = columns;
+    const QList<QChartView *> views{ReactionChart, ConsistencyChart, ShiftChart, DistributionChart};
+    for (QChartView *view : views)
+        m_chartGrid->removeWidget(view);
+    for (int i = 0; i < int(views.size()); ++i)
+        m_chartGrid->addWidget(views[i], i / columns, i % columns);
+    for (int row = 0; row < 4; ++row)
+        m_chartGrid->setRowStretch(row, row < (4 + columns - 1) / columns ? 1 : 0);
+    m_chartGrid->setColumnStretch(1, columns > 1 ? 1 : 0);
+    m_chartGrid->setColumnStretch(0, 1);
+}
+
 bool HistoryWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Resize && watched == ShiftChart)
+    if (event->type() == QEvent::Resize && watched == m_chartGrid->parentWidget())
+        arrangeCharts(static_cast<QWidget *>(watched)->width() >= kTwoChartColumns ? 2 : 1);
+    if (event->type() == QEvent::Resize && (watched == ShiftChart || watched == DistributionChart))
         fitAxes(); // the charts are as high and as wide as each other
     return QWidget::eventFilter(watched, event);
 }
@@ -1131,7 +1210,7 @@ void HistoryWindow::fitColumns()
     const QFontMetrics metrics(Sessions->font());
     const int padding = 2 * Sessions->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Sessions) + 12;
     const int rows = SessionRows->rowCount();
-    for (int column = 0; column < history::kTableColumns; ++column) {
+    for (int column = 0; column < SessionRows->columnCount(); ++column) {
         int width = Sessions->horizontalHeader()->sectionSizeHint(column);
         for (int row = std::max(0, rows - SessionTableModel::kBlockRows); row < rows; ++row)
             width = std::max(width, metrics.horizontalAdvance(SessionRows->index(row, column).data().toString()) + padding);

@@ -20,6 +20,7 @@ class QAction;
 class QComboBox;
 class QDialog;
 class QDateTimeAxis;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -77,7 +78,7 @@ public:
     history::Selection selection() const;
     // The second driver picked to compare with; none when there is none.
     std::optional<QString> comparedDriver() const;
-    // Puts a button at the right end of the top row, after the pickers and the summary, where it
+    // Puts a button at the right end of the top row, after the pickers, where it
     // stays in sight however tall the window is (the report's Save and Print).
     void addTopRowButton(QPushButton *button);
 
@@ -139,6 +140,8 @@ private:
     // Each axis to what its chart can show: value ticks by height, date ticks by width.
     void fitAxes();
     void fitColumns();
+    // The charts one a row, or two side by side.
+    void arrangeCharts(int columns);
     void sessionChosen(int row);
     void giveSelected(const QString &driver);
     void setGoal(const QString &driver, const std::optional<history::Goal> &goal);
@@ -146,9 +149,12 @@ private:
     void applyPalette();
 
     QHBoxLayout *m_topRow;
+    QGridLayout *m_chartGrid;
+    int m_chartColumns = 0;
     QDateTimeAxis *m_reactionDates, *m_consistencyDates, *m_shiftDates;
     QValueAxis *m_reactionAxis, *m_spreadAxis, *m_redAxis, *m_shiftAxis, *m_countAxis;
-    QBarSeries *m_distribution;
+    QBarSeries *m_distribution, *m_redLights;
+    int m_mostRuns = 1; // the distribution's highest bar
     QBarCategoryAxis *m_bins;
     // The lowest and highest points of each value axis: reaction, spread, red lights, shifts.
     std::array<std::optional<history::AxisRange>, 4> m_spans;
@@ -158,8 +164,8 @@ private:
     OpenRunFile m_open;
 };
 
-// Where the History window opens in a screen's available area: at its designed 940 x 900 where
-// that fits with its frame, smaller where not, centred.
+// Where the History window opens in a screen's available area: at its designed 940 x 900, or a
+// larger screen's share, where that fits with its frame; smaller where not; centred.
 QRect historyGeometry(const QRect &available);
 
 // A date axis whose labels never repeat: its range around the sessions' first and last arrival,

@@ -8,7 +8,7 @@
 #include <limits>
 
 SessionTableModel::SessionTableModel(history::PracticeStore &store, QObject *parent)
-    : QAbstractTableModel(parent), m_store(store), m_header(history::tableHeader())
+    : QAbstractTableModel(parent), m_store(store), m_header(history::tableHeader() << QStringLiteral("Goal met"))
 {
 }
 
@@ -57,9 +57,8 @@ const SessionTableModel::Block &SessionTableModel::blockOf(int row) const
             continue;
         next = size_t(it - found_.begin()) + 1;
         block.rows[i] = std::move(*it);
-        block.texts[i] = history::tableRow(block.rows[i], locale);
-        if (metGoal(block.rows[i]))
-            block.texts[i][0] += QStringLiteral(" \u2713"); // met the goal
+        block.texts[i] = history::tableRow(block.rows[i], locale)
+                         << (metGoal(block.rows[i]) ? QStringLiteral("\u2713") : QString());
     }
     m_blocks.push_front(std::move(block));
     if (m_blocks.size() > kBlocksKept)
@@ -70,7 +69,12 @@ const SessionTableModel::Block &SessionTableModel::blockOf(int row) const
 bool SessionTableModel::metGoal(const history::Session &session) const
 {
     // A goal is of one kind of session: the other kind's rows are not measured against it.
-    return m_goal && session.rallycross == m_rallycross && history::metGoal(session, *m_goal);
+    return measured(session) && history::metGoal(session, *m_goal);
+}
+
+bool SessionTableModel::measured(const history::Session &session) const
+{
+    return m_goal && session.rallycross == m_rallycross;
 }
 
 const history::Session *SessionTableModel::session(int row) const
@@ -89,16 +93,19 @@ int SessionTableModel::rowCount(const QModelIndex &parent) const
 
 int SessionTableModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : history::kTableColumns;
+    return parent.isValid() ? 0 : int(m_header.size());
 }
 
 QVariant SessionTableModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    if (role == Qt::TextAlignmentRole)
+    if (role == Qt::TextAlignmentRole) {
+        if (index.column() == kGoalColumn)
+            return QVariant(Qt::AlignCenter);
         return index.column() >= 3 ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole)
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole && role != Qt::AccessibleTextRole)
         return {};
     const history::Session *s = session(index.row());
     if (!s)
@@ -108,12 +115,20 @@ QVariant SessionTableModel::data(const QModelIndex &index, int role) const
         const Block &block = blockOf(index.row());
         return block.texts[size_t(index.row() - block.first)].value(index.column());
     }
+    case Qt::AccessibleTextRole: {
+        // A table cell's accessible name: said with its column's, as a tick alone would say little.
+        if (index.column() == kGoalColumn)
+            return !measured(*s) ? QString() : metGoal(*s) ? QStringLiteral("Goal met") : QStringLiteral("Goal not met");
+        const Block &block = blockOf(index.row());
+        const QString value = block.texts[size_t(index.row() - block.first)].value(index.column());
+        return value.isEmpty() ? QString() : m_header.value(index.column()) + QStringLiteral(": ") + value;
+    }
     case Qt::ForegroundRole:
         return !s->figures && m_muted.isValid() ? QVariant(m_muted) : QVariant();
     case Qt::ToolTipRole:
         if (!s->figures)
             return QStringLiteral("The file's counts are not numbers: it has no figures to show");
-        if (index.column() == 0 && metGoal(*s))
+        if (index.column() == kGoalColumn && metGoal(*s))
             return QStringLiteral("This session met the goal");
         return index.column() == 2 ? QVariant(QDir::toNativeSeparators(s->path)) : QVariant();
     }

@@ -15,6 +15,8 @@ class PracticeStore;
 
 // The History window's table over the store: it holds the sessions' ids in date order and reads
 // the rows a view asks for a block at a time, keeping a few blocks; the rest stays in the store.
+// The columns are history::tableHeader()'s, then "Goal met" (a tick in the rows that met it). A
+// screen reader hears each cell with its column's name: "Average: 0.515".
 class SessionTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    static constexpr int kGoalColumn = history::kTableColumns;
     static constexpr int kBlockRows = 128;
     static constexpr size_t kBlocksKept = 8;
 
@@ -51,5 +54,7 @@ private:
     std::optional<history::Goal> m_goal;
     bool m_rallycross = false; // the goal's kind
     bool metGoal(const history::Session &session) const;
+    // Whether the session is measured against the goal: there is one, and it is of its kind.
+    bool measured(const history::Session &session) const;
     mutable std::list<Block> m_blocks; // the most recently used first
 };

@@ -274,7 +274,8 @@ private:
     double headingHeight() const { return 24 + 14 * double(2 + m_about.size()) + 6; }
     // The personal bests' lines (two drivers' side by side, each under their name) and the
     // distribution's bars, above the charts.
-    static constexpr double kBars = 60;
+    // A count above each bar, the bars, the times below.
+    static constexpr double kCountRoom = 14, kBarHeight = 44, kBars = kCountRoom + kBarHeight + 16;
     double practiceHeight() const
     {
         const double lines = m_compared ? 12 * double(m_facts.size() + 1) : 14 * double(m_bests.size());
@@ -296,7 +297,9 @@ private:
     std::optional<history::PracticeView> m_compared;
     // The sessions of the figures' kind, for the charts (the table lists every kind).
     std::vector<history::Session> m_charted, m_comparedCharted;
+    QStringList m_header; // the table's, and "Goal met" where there is a goal
     std::vector<QStringList> m_rows;
+    std::vector<double> m_widths; // of the table's columns, in points
     std::vector<bool> m_dim;
     std::vector<int> m_breaks; // the first row of each page
 };
@@ -317,18 +320,50 @@ std::vector<history::Session> ofKind(const std::vector<history::Session> &sessio
     return kept;
 }
 
+// Each column as wide as its widest text, so that no date is cut; the file's name takes the rest
+// of the width (elided where it is longer). A column of a long device name takes a share at most.
+std::vector<double> columnWidths(const QStringList &header, const std::vector<QStringList> &rows, double width)
+{
+    constexpr int kFile = 2;
+    const QFontMetricsF bold(font(9, true)), plain(font(9));
+    std::vector<double> widths;
+    for (const QString &title : header)
+        widths.push_back(bold.horizontalAdvance(title) + 10);
+    for (const QStringList &row : rows)
+        for (int c = 0; c < row.size() && c < header.size(); ++c)
+            widths[size_t(c)] = std::max(widths[size_t(c)], plain.horizontalAdvance(row.at(c)) + 10);
+    double others = 0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        if (int(c) == kFile)
+            continue;
+        widths[c] = std::min(widths[c], width * (c == 0 ? 0.3 : 0.15));
+        others += widths[c];
+    }
+    widths[kFile] = std::max(width - others, width * 0.12);
+    const double total = others + widths[kFile];
+    for (double &w : widths)
+        w *= width / total;
+    return widths;
+}
+
 } // namespace
 
 HistoryPages::HistoryPages(history::PracticeView report, std::optional<history::PracticeView> compared, const QPageSize &paper)
     : Pages(paper), m_report(std::move(report)), m_compared(std::move(compared))
 {
     const history::Kind kind = m_report.selection.kind;
+    m_header = history::tableHeader();
+    if (m_report.goal)
+        m_header << QStringLiteral("Goal met");
     for (const history::Session &session : m_report.sessions) {
         m_rows.push_back(history::tableRow(session));
-        if (m_report.goal && session.rallycross == (kind == history::Kind::Rallycross) && history::metGoal(session, *m_report.goal))
-            m_rows.back()[0] += QStringLiteral(" \u2713"); // met the goal
+        if (m_report.goal)
+            m_rows.back() << (session.rallycross == (kind == history::Kind::Rallycross) && history::metGoal(session, *m_report.goal)
+                                  ? QStringLiteral("\u2713")
+                                  : QString());
         m_dim.push_back(!session.figures);
     }
+    m_widths = columnWidths(m_header, m_rows, size().width() - 2 * kMargin);
     m_charted = ofKind(m_report.sessions, kind);
     const history::DriverFilter &driver = m_report.selection.driver;
     if (m_compared) {
@@ -529,15 +564,8 @@ void HistoryPages::draw(QPainter &p, int index) const
     if (m_rows.empty()) {
         text(p, QRectF(kMargin, y, width, kRowHeight), QStringLiteral("No sessions."), font(10));
     } else if (first < last) {
-        // Date, device, file, then five numbers.
-        const double fixed[] = {0.19, 0.14, 0.22};
-        std::vector<double> widths;
-        for (double share : fixed)
-            widths.push_back(width * share);
-        for (int c = 3; c < history::kTableColumns; ++c)
-            widths.push_back(width * (1 - 0.55) / (history::kTableColumns - 3));
-        table(p, QRectF(kMargin, y, width, (last - first + 1) * kRowHeight), history::tableHeader(),
-              std::vector<QStringList>(m_rows.begin() + first, m_rows.begin() + last), widths,
+        table(p, QRectF(kMargin, y, width, (last - first + 1) * kRowHeight), m_header,
+              std::vector<QStringList>(m_rows.begin() + first, m_rows.begin() + last), m_widths,
               std::vector<bool>(m_dim.begin() + first, m_dim.begin() + last));
     }
     footer(p, page, index, count());
@@ -579,19 +607,28 @@ void HistoryPages::drawPractice(QPainter &p, double y, double width) const
     const auto [binned, comparedBinned] = history::sharedBars(d, e, 60);
     const std::vector<int> &bars = binned.counts;
     const int first = binned.first;
+    const int lastBin = first + int(bars.size()) - 1;
+    // The last bar gathers the times past the bars (the slow starts): its label says so.
+    const bool gathers = (!d.bins.empty() && d.bins.rbegin()->first > lastBin) || (!e.bins.empty() && e.bins.rbegin()->first > lastBin);
     int most = std::max(d.reds, e.reds);
     for (size_t i = 0; i < bars.size(); ++i)
         most = std::max({most, bars[i], comparedBinned.counts[i]});
-    const double labels = 60; // the lowest and highest bins' times below, the red lights' label
-    const double slot = (width - labels) / double(bars.size() + 2);
-    const double base = y + kBars - 14;
+    // The times' bars, then a gap, then the red lights' at the right under their own label.
+    const double redRoom = 60, gap = 12;
+    const double slot = (width - redRoom - gap) / double(std::max<size_t>(bars.size(), 1));
+    const double base = y + kCountRoom + kBarHeight;
     const int sets = m_compared ? 2 : 1;
-    const auto bar = [&](int at, int set, int count, const QColor &color) {
+    const double barWidth = std::min(slot * 0.85, 24.0) / sets;
+    const QLocale locale;
+    const QFont countFont = font(6);
+    const QFontMetricsF countMetrics(countFont);
+    // A bar centred on `middle` (the pair of them, the second driver's right of the first's),
+    // its count above it: across where it fits the bar's width, else upright.
+    const auto bar = [&](double middle, int set, int count, const QColor &color) {
         if (most <= 0 || count <= 0)
             return;
-        const double h = (kBars - 16) * count / most;
-        const double w = slot * 0.85 / sets;
-        const QRectF box(kMargin + at * slot + set * w, base - h, w, h);
+        const double h = kBarHeight * count / most;
+        const QRectF box(middle - sets * barWidth / 2 + set * barWidth, base - h, barWidth, h);
         if (set == 0) {
             p.fillRect(box, color);
         } else {
@@ -600,27 +637,42 @@ void HistoryPages::drawPractice(QPainter &p, double y, double width) const
             p.setPen(QPen(color, 0.5));
             p.drawRect(box);
         }
+        const QString number = locale.toString(count);
+        const double advance = countMetrics.horizontalAdvance(number);
+        p.setFont(countFont);
+        p.setPen(Qt::black);
+        if (advance <= box.width() + 2) {
+            p.drawText(QRectF(box.center().x() - advance / 2 - 1, box.top() - 9, advance + 2, 8), Qt::AlignCenter, number);
+        } else {
+            p.save();
+            p.translate(box.center().x(), box.top() - 1);
+            p.rotate(-90);
+            p.drawText(QRectF(0, -4, advance + 2, 8), Qt::AlignLeft | Qt::AlignVCenter, number);
+            p.restore();
+        }
     };
     for (size_t i = 0; i < bars.size(); ++i) {
-        bar(int(i), 0, bars[i], QColor(0, 90, 180));
+        const double middle = kMargin + (double(i) + 0.5) * slot;
+        bar(middle, 0, bars[i], QColor(0, 90, 180));
         if (m_compared)
-            bar(int(i), 1, comparedBinned.counts[i], kComparedColor);
+            bar(middle, 1, comparedBinned.counts[i], kComparedColor);
     }
-    bar(int(bars.size()) + 1, 0, d.reds, QColor(210, 30, 30));
+    const double redLeft = kMargin + width - redRoom, redMiddle = redLeft + redRoom / 2;
+    bar(redMiddle, 0, d.reds, QColor(210, 30, 30));
     if (m_compared)
-        bar(int(bars.size()) + 1, 1, e.reds, QColor(210, 30, 30));
+        bar(redMiddle, 1, e.reds, QColor(210, 30, 30));
     p.setPen(kGrey);
-    p.drawLine(QPointF(kMargin, base), QPointF(kMargin + (bars.size() + 2) * slot, base));
+    p.drawLine(QPointF(kMargin, base), QPointF(kMargin + double(bars.size()) * slot, base));
+    p.drawLine(QPointF(redLeft, base), QPointF(redLeft + redRoom, base));
     if (!bars.empty()) {
-        const QLocale locale;
-        text(p, QRectF(kMargin, base + 1, 60, 12), locale.toString(first * history::kBinWidth, 'f', 2) + QStringLiteral(" s"),
-             font(8), Qt::AlignLeft | Qt::AlignVCenter, kGrey);
-        text(p, QRectF(kMargin + bars.size() * slot - 60, base + 1, 60, 12),
-             locale.toString((first + int(bars.size())) * history::kBinWidth, 'f', 2) + QStringLiteral(" s"), font(8),
+        const auto seconds = [&locale](int bin) { return locale.toString(bin * history::kBinWidth, 'f', 2) + QStringLiteral(" s"); };
+        const double half = double(bars.size()) * slot / 2;
+        text(p, QRectF(kMargin, base + 1, half, 12), seconds(first), font(8), Qt::AlignLeft | Qt::AlignVCenter, kGrey);
+        text(p, QRectF(kMargin + half, base + 1, half, 12),
+             gathers ? QStringLiteral("over ") + seconds(lastBin) : seconds(lastBin + 1), font(8),
              Qt::AlignRight | Qt::AlignVCenter, kGrey);
     }
-    text(p, QRectF(kMargin + (bars.size() + 1) * slot - 10, base + 1, labels, 12), QStringLiteral("Red lights"), font(8),
-         Qt::AlignLeft | Qt::AlignVCenter, kGrey);
+    text(p, QRectF(redLeft, base + 1, redRoom, 12), QStringLiteral("Red lights"), font(8), Qt::AlignHCenter | Qt::AlignVCenter, kGrey);
 }
 
 void paintPage(QPainter &painter, const Pages &pages, int index, double dpi)
