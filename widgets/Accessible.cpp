@@ -3,7 +3,12 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/ColorPanel.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QScrollArea>
 
 namespace {
 
@@ -71,6 +76,16 @@ public:
     }
 };
 
+class StatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit StatusLineAccessible(StatusLine *line) : QAccessibleWidget(line, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && text.isEmpty() ? static_cast<QLabel *>(widget())->text() : text;
+    }
+};
+
 QAccessibleInterface *programWidgets(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -84,10 +99,77 @@ QAccessibleInterface *programWidgets(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("QChartView"))
         return new QAccessibleWidget(widget, QAccessible::Chart);
+    if (className == QLatin1String("StatusLine"))
+        return new StatusLineAccessible(static_cast<StatusLine *>(widget));
     return nullptr;
 }
 
+// A screen reader reads a list's value from the item selected in its popup, which Qt selects
+// only while the popup is open.
+void selectCurrentItem(QComboBox *combo)
+{
+    QItemSelectionModel *selection = combo->view() ? combo->view()->selectionModel() : nullptr;
+    if (!selection)
+        return;
+    const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
+    if (current.isValid())
+        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
+}
+
+// Every list, as it is readied for its first showing: its popup's selection follows its value.
+class ProgramWideHelp : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            if (auto *combo = qobject_cast<QComboBox *>(watched); combo && !combo->property("selectsCurrentItem").toBool()) {
+                combo->setProperty("selectsCurrentItem", true);
+                connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrentItem(combo); });
+                selectCurrentItem(combo);
+            }
+        }
+        return false;
+    }
+};
+
+// Tab from outside a scroll area onto a control inside it: the area scrolls to it, as it does for
+// Tab within it.
+void scrollFocusIntoView(QWidget *, QWidget *now)
+{
+    for (QWidget *inside = now; inside; inside = inside->parentWidget()) {
+        if (inside->isWindow())
+            return;
+        QWidget *parent = inside->parentWidget();
+        auto *area = parent ? qobject_cast<QScrollArea *>(parent->parentWidget()) : nullptr;
+        if (area && area->widget() == inside) {
+            area->ensureWidgetVisible(now);
+            return;
+        }
+    }
+}
+
 } // namespace
+
+StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
+{
+    setWordWrap(true);
+    setTextFormat(Qt::PlainText);
+}
+
+void StatusLine::say(const QString &text)
+{
+    setText(text);
+    // Shown anew: what a screen reader on Linux speaks of a notification, whatever has the keyboard.
+    if (!text.isEmpty() && isVisible() && QAccessible::isActive()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
 
 void installAccessibility()
 {
@@ -96,4 +178,6 @@ void installAccessibility()
         return;
     installed = true;
     QAccessible::installFactory(programWidgets);
+    qApp->installEventFilter(new ProgramWideHelp(qApp));
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, scrollFocusIntoView);
 }

@@ -1,6 +1,7 @@
 #include "widgets/FileListBox.h"
 
 #include "base/FolderListing.h"
+#include "widgets/FocusRing.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@ FileListBox::FileListBox(QWidget *parent) : QListWidget(parent)
     // Every row is one line of the same font: laid out without measuring each, so a folder of
     // thousands of run files shows as fast as one of ten.
     setUniformItemSizes(true);
+    setStyle(focusRingStyle()); // a ring around the current file that shows
 }
 
 void FileListBox::setDirectory(const QString &directory)

@@ -2,6 +2,7 @@
 
 #include "widgets/Colors.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPointer>
@@ -42,6 +43,20 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton && widget && (option->state & State_HasFocus))
             drawFocusRing(*painter, option->rect, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_FrameFocusRect || !qobject_cast<const QAbstractItemView *>(widget)) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Inside the item, on its own background: the selected item's or the plain one's.
+        painter->save();
+        painter->setPen(QPen(option->palette.color((option->state & State_Selected) ? QPalette::HighlightedText : QPalette::Text), 2));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+        painter->restore();
     }
 };
 } // namespace

@@ -14,6 +14,7 @@ QColor focusRingColor(const QColor &highlight, const QColor &behind);
 QColor focusRingColor(const QWidget *widget);
 // A 2-pixel focus ring inside `rect` in focusRingColor(widget).
 void drawFocusRing(QPainter &painter, const QRect &rect, const QWidget *widget);
-// A style for push buttons on a coloured window (the main window's aqua), where the desktop
-// style's faint focus line does not show: it adds the ring above.
+// A style for push buttons on a coloured window (the main window's aqua), and for item views,
+// where the desktop style's faint focus line does not show: it adds the ring above to a button,
+// and to a view's current item a 2-pixel ring in the text colour that reads on the item.
 QStyle *focusRingStyle();

@@ -40,6 +40,8 @@ QScrollArea *fitToScreen(QWidget *window, QWidget *content)
     area->setObjectName(QStringLiteral("ScreenFit"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(false);
+    // No stop of its own: Tab reaches every control in it, and it scrolls to them.
+    area->setFocusPolicy(Qt::NoFocus);
     content->setAutoFillBackground(true);
     area->setWidget(content);
     auto *layout = new QVBoxLayout(window);

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 const QColor kAqua(0, 255, 255);
@@ -71,6 +72,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     addRunFileReportActions(*statistics, [this] { return historyKeeper->history.get(); }, folders);
 
     guarded(this, [this] { FormCreate(); });
+    // The keyboard starts on Connect, the first thing done with the tree, and comes back to the
+    // control it left when another window closes.
+    connection->Button1->setFocus();
 }
 
 TForm1::~TForm1()

@@ -1,6 +1,8 @@
 #include "history/ui/HistoryWindow.h"
 
+#include "widgets/Accessible.h"
 #include "widgets/Colors.h"
+#include "widgets/FocusRing.h"
 #include "widgets/ScreenFit.h"
 
 #include "history/AxisFit.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -115,7 +118,8 @@ HistoryChart *chartView(const char *name, QWidget *parent)
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing, true);
     view->setMinimumHeight(kChartMinimumHeight);
-    view->setFocusPolicy(Qt::NoFocus); // nothing in it to use
+    // A stop for the keyboard, so that a screen reader reaches it and reads what it shows.
+    view->setFocusPolicy(Qt::StrongFocus);
     // Markers of points a filter took away stay on screen otherwise.
     view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     return view;
@@ -238,7 +242,40 @@ DateAxisPlan dateAxisPlan(const QDateTime &first, const QDateTime &last)
 SessionTable::SessionTable(QWidget *parent) : QTableView(parent)
 {
     setTabKeyNavigation(false); // Tab goes on to the next control, arrows walk the cells
+    setStyle(focusRingStyle());  // a ring around the current cell that shows
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &index) { emit chosen(index.row()); });
+}
+
+void HistoryChart::paintEvent(QPaintEvent *event)
+{
+    QChartView::paintEvent(event);
+    if (hasFocus()) {
+        QPainter painter(viewport());
+        painter.setPen(QPen(focusRingColor(palette().color(QPalette::Highlight), chart()->backgroundBrush().color()), 2));
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+void HistoryChart::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void HistoryChart::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
+}
+
+void SessionTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    // The table tells a screen reader that the keyboard is on its new current cell, even when the
+    // keyboard is elsewhere (a refresh after a pick in a list): that only while it has the keyboard.
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
 }
 
 void SessionTable::keyPressEvent(QKeyEvent *event)
@@ -397,6 +434,9 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     // Across only where the bests' lines are wider than a small screen.
     chartArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     chartArea->setMinimumHeight(kChartAreaMinimumHeight);
+    // No stop of its own: Tab reaches every chart and button in it, and it scrolls to them.
+    chartArea->setFocusPolicy(Qt::NoFocus);
+    chartArea->setAccessibleName(QStringLiteral("Charts"));
     auto *charts = new QWidget;
     auto *chartColumn = new QVBoxLayout(charts);
     chartColumn->setContentsMargins(0, 0, 0, 0);
@@ -519,15 +559,18 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     setTabOrder(GiveButton, TakeBackButton);
     setTabOrder(TakeBackButton, DownloadDriver);
     setTabOrder(DownloadDriver, GoalButton);
-    setTabOrder(GoalButton, chartArea);
+    setTabOrder(GoalButton, ReactionChart);
+    setTabOrder(ReactionChart, ConsistencyChart);
+    setTabOrder(ConsistencyChart, ShiftChart);
+    setTabOrder(ShiftChart, DistributionChart);
+    Device->setFocus(); // the keyboard on the first list when the window opens
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({540, 280}); // about ten rows of the table below the three charts
     splitter->setChildrenCollapsible(false);
 
-    Status = new QLabel(this);
+    Status = new StatusLine(this);
     Status->setObjectName(QStringLiteral("Status"));
-    Status->setWordWrap(true);
     Progress = new QLabel(this);
     Progress->setObjectName(QStringLiteral("Progress"));
     Progress->hide();
@@ -571,7 +614,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     connect(GoalButton, &QPushButton::clicked, this, [this] { editGoal(); });
     connect(DownloadDriver, &QComboBox::activated, this, [this] {
         const QString driver = DownloadDriver->currentData().toString();
-        Status->setText(m_store.thisComputer().setDownloadDriver(driver)
+        Status->say(m_store.thisComputer().setDownloadDriver(driver)
                             ? (driver.isEmpty() ? QStringLiteral("New downloads go to no driver.")
                                                 : QStringLiteral("New downloads go to %1.").arg(driver))
                             : notStored());
@@ -715,7 +758,7 @@ QString HistoryWindow::notStored() const
 void HistoryWindow::giveSelected(const QString &driver)
 {
     if (const QString problem = history::driverNameProblem(driver); !problem.isEmpty()) {
-        Status->setText(problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
+        Status->say(problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
         return;
     }
     std::vector<qint64> ids;
@@ -723,29 +766,29 @@ void HistoryWindow::giveSelected(const QString &driver)
         if (const history::Session *s = SessionRows->session(row.row()))
             ids.push_back(s->id);
     if (ids.empty()) {
-        Status->setText(QStringLiteral("Select the sessions in the table first (Shift or Ctrl and a click for several)."));
+        Status->say(QStringLiteral("Select the sessions in the table first (Shift or Ctrl and a click for several)."));
         return;
     }
     if (!m_store.assign(ids, driver)) {
-        Status->setText(notStored());
+        Status->say(notStored());
         return;
     }
     const QString count = ids.size() == 1 ? QStringLiteral("1 session") : QStringLiteral("%1 sessions").arg(ids.size());
     reload();
-    Status->setText(driver.isEmpty() ? QStringLiteral("%1 taken back from their driver.").arg(count)
+    Status->say(driver.isEmpty() ? QStringLiteral("%1 taken back from their driver.").arg(count)
                                      : QStringLiteral("%1 given to %2.").arg(count, driver));
 }
 
 void HistoryWindow::setGoal(const QString &driver, const std::optional<history::Goal> &goal)
 {
     if (!m_store.setGoal(driver, goal)) {
-        Status->setText(notStored());
+        Status->say(notStored());
         return;
     }
     reload();
     QString text = history::goalText(goal);
     text.remove(0, text.indexOf(QLatin1String(": ")) + 2);
-    Status->setText(goal ? QStringLiteral("Goal of %1 set: %2.").arg(driver, text) : QStringLiteral("Goal of %1 cleared.").arg(driver));
+    Status->say(goal ? QStringLiteral("Goal of %1 set: %2.").arg(driver, text) : QStringLiteral("Goal of %1 cleared.").arg(driver));
 }
 
 // A small window over this one: the goal's two figures, set or cleared for the driver picked.
@@ -780,9 +823,8 @@ void HistoryWindow::editGoal()
         if (goal->redLights)
             redLights->setText(locale.toString(*goal->redLights, 'g', 4));
     }
-    auto *problem = new QLabel(GoalDialog);
+    auto *problem = new StatusLine(GoalDialog);
     problem->setObjectName(QStringLiteral("GoalProblem"));
-    problem->setWordWrap(true);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("&Average reaction time (s):"), average);
     form->addRow(QStringLiteral("&Largest spread (s):"), spread);
@@ -810,7 +852,7 @@ void HistoryWindow::editGoal()
         const std::optional<double> r = anyRedLights ? std::nullopt : history::redLightPercent(redLights->text());
         if (!a || !s || (!anyRedLights && !r)) {
             QLineEdit *wrong = !a ? average : !s ? spread : redLights;
-            problem->setText(wrong == redLights
+            problem->say(wrong == redLights
                                  ? QStringLiteral("The red-light limit is a percentage of the runs from 0 to 100, such as 10, or empty for any share.")
                                  : QStringLiteral("The %1 is a time in seconds from 0 to 10 with at most three decimals, such as %2.")
                                        .arg(a ? QStringLiteral("largest spread") : QStringLiteral("average reaction time"),
@@ -864,7 +906,7 @@ void HistoryWindow::periodEdited()
 {
     for (QLineEdit *edit : {From, To}) {
         if (!edit->text().trimmed().isEmpty() && !history::dayOf(edit->text())) {
-            Status->setText(QStringLiteral("%1 takes a day as yyyy-MM-dd, such as %2, or nothing for any day.")
+            Status->say(QStringLiteral("%1 takes a day as yyyy-MM-dd, such as %2, or nothing for any day.")
                                 .arg(edit->accessibleName(), QDate::currentDate().toString(Qt::ISODate)));
             return;
         }
@@ -904,9 +946,11 @@ void HistoryWindow::showSessions()
     const history::Overview &overview = view.practice.overview; // every kind: the table's
     const bool backwards = picked.period.since.isValid() && picked.period.until.isValid()
                            && picked.period.since > picked.period.until;
-    Status->setText(!m_store.canRecord() || m_store.held() ? notStored()
-                    : backwards          ? QStringLiteral("From is after To: no session is in that period.")
-                                         : QString());
+    const QString state = !m_store.canRecord() || m_store.held() ? notStored()
+                          : backwards ? QStringLiteral("From is after To: no session is in that period.")
+                                      : QString();
+    if (state != Status->text()) // said once, not again at each refresh
+        Status->say(state);
 
     QString when;
     if (overview.sessions > 0) {
@@ -1225,6 +1269,6 @@ void HistoryWindow::sessionChosen(int row)
         return;
     // Copied: loading the file may have the table read again.
     const QString path = session->path, name = session->fileName();
-    Status->setText(m_open(path) ? QStringLiteral("%1 is shown in the main window.").arg(name)
+    Status->say(m_open(path) ? QStringLiteral("%1 is shown in the main window.").arg(name)
                                  : QStringLiteral("The run file %1 is not in the Statistics folder.").arg(name));
 }

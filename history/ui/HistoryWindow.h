@@ -4,6 +4,7 @@
 #include "history/Practice.h"
 #include "history/Sessions.h"
 #include "history/Filters.h"
+#include "widgets/Accessible.h"
 
 #include <QChartView>
 #include <QDateTime>
@@ -31,17 +32,23 @@ class QPushButton;
 class QValueAxis;
 class SessionTableModel;
 
+
 namespace history {
 class PracticeStore;
 struct PracticeView;
 }
 
 // One of the History window's charts (a class of its own so that screen readers are told it is a
-// chart).
+// chart): a stop for the keyboard, with a ring while it has it.
 class HistoryChart : public QChartView {
     Q_OBJECT
 public:
     using QChartView::QChartView;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };
 
 // The sessions' table: a row is walked over by the keyboard without loading it; a click, Enter
@@ -55,6 +62,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 };
 
 // The practice history: per session (or per day, week ... when there are thousands) on a date
@@ -114,7 +122,7 @@ public:
     std::array<QLineSeries *, 4> ShiftSeries; // seconds
     SessionTable *Sessions;
     SessionTableModel *SessionRows;
-    QLabel *Status;
+    StatusLine *Status; // what came of the user's last change, spoken by a screen reader
     // Where a club's server stands ("Club: 1,234 sessions from 4 laptops, met at 11:02", or why
     // it could not be met), and Sync, which meets it now; both hidden while no server is set.
     QLabel *Club;
