@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -244,6 +245,19 @@ private slots:
                 QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3: %4").arg(describe(w)).arg(at.x()).arg(at.y()).arg(ratio)));
             }
         }
+        // The run file list: a ring inside its current item, a line of which stands out from the
+        // item's own colour.
+        QListWidget *list = Form1->statistics->FileListBox1;
+        list->setFocus(Qt::TabFocusReason);
+        for (int row : {0, 1}) { // selected, then not
+            list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+            const QRect item = list->visualItemRect(list->item(row));
+            const QImage image = list->viewport()->grab().toImage();
+            const QColor inside = image.pixelColor(item.left() + 4, item.center().y());
+            const double ratio = std::max(contrastRatio(image.pixelColor(item.left(), item.center().y()), inside),
+                                          contrastRatio(image.pixelColor(item.left() + 1, item.center().y()), inside));
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("row %1 on %2: %3").arg(row).arg(inside.name()).arg(ratio)));
+        }
         QVERIFY(contrastRatio(focusRingColor(QColor(48, 140, 198), aqua), aqua) >= 3.0); // Fusion's highlight
         QVERIFY(contrastRatio(focusRingColor(QColor(61, 174, 233), QColor(30, 30, 32)), QColor(30, 30, 32)) >= 3.0);
     }
@@ -298,6 +312,7 @@ private slots:
         connectTo(config);
         loadRunFiles();
         show(Form1);
+        QCOMPARE(QApplication::focusWidget(), Form1->connection->Button1); // the keyboard on a control at start
         const QList<QWidget *> mainChain = tabChain(Form1);
         const QList<QWidget *> mainControls{Form1->connection->Button1, Form1->connection->Button10, Form1->image->Button3, Form1->image->Button6,
                                             Form1->image->Button7, Form1->image->Button4, Form1->image->Button5, Form1->statistics->FileListBox1,
@@ -322,6 +337,15 @@ private slots:
 
         show(Form2);
         QCOMPARE(tabChain(Form2), (QList<QWidget *>{Form2->Edit1, Form2->Button1, Form2->Button2}));
+
+        // Every stop has a name a screen reader says (its own, or its label's); a scroll area is
+        // never a stop of its own.
+        for (QWidget *stop : mainChain + settingsChain) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(stop);
+            QVERIFY2(!face->text(QAccessible::Name).isEmpty() || !face->relations(QAccessible::Label).isEmpty(),
+                     qPrintable(describe(stop)));
+            QVERIFY2(!qobject_cast<QScrollArea *>(stop), qPrintable(describe(stop)));
+        }
     }
 
     // Space and Enter press what Tab reaches, and a focused control looks focused.

@@ -27,6 +27,9 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSignalSpy>
@@ -136,6 +139,60 @@ class HistoryWindowTest : public QObject {
     static QList<QChartView *> charts(HistoryWindow *window)
     {
         return {window->ReactionChart, window->ConsistencyChart, window->ShiftChart};
+    }
+
+    // What the screen reader is told while a test listens: focus moves and what is shown anew,
+    // each with the name it has then.
+    struct Heard {
+        QAccessible::Event type;
+        QPointer<QObject> object;
+        QAccessible::Role role;
+        QString name;
+        QPointer<QWidget> keyboard; // the control that had the keyboard then
+    };
+    static inline QList<Heard> heard;
+    static void listen(QAccessibleEvent *event)
+    {
+        if (event->type() != QAccessible::Focus && event->type() != QAccessible::ObjectShow)
+            return;
+        QAccessibleInterface *face = event->accessibleInterface();
+        heard.append({event->type(), event->object(), face ? face->role() : QAccessible::NoRole,
+                      face ? face->text(QAccessible::Name) : QString(), QApplication::focusWidget()});
+    }
+    // The notifications spoken since the last call.
+    static QStringList spoken()
+    {
+        QStringList texts;
+        for (const Heard &h : std::as_const(heard))
+            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification)
+                texts << h.name;
+        return texts;
+    }
+    // Focus events for anything but the control that has the keyboard (or a part of it, such as
+    // a list's items).
+    static QStringList strayFocus()
+    {
+        QStringList stray;
+        for (const Heard &h : std::as_const(heard)) {
+            if (h.type != QAccessible::Focus)
+                continue;
+            QObject *o = h.object;
+            while (o && o != h.keyboard)
+                o = o->parent();
+            if (!o)
+                stray << (h.object ? h.object->objectName() : QStringLiteral("(gone)")) + QStringLiteral(": ") + h.name;
+        }
+        return stray;
+    }
+    // The items a list's popup tells a screen reader are selected.
+    static QStringList selectedItems(QComboBox *combo)
+    {
+        QStringList names;
+        QAccessibleInterface *popup = QAccessible::queryAccessibleInterface(combo)->child(0);
+        for (int i = 0; popup && i < popup->childCount(); ++i)
+            if (QAccessibleInterface *item = popup->child(i); item && item->state().selected)
+                names << item->text(QAccessible::Name);
+        return names;
     }
 
 private slots:
@@ -787,6 +844,117 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->columnCount(), history::kTableColumns + 1);
         QCOMPARE(table->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("File: S1.txt"));
+    }
+
+    // What a screen reader hears, as Orca on Linux hears it: each list's value (its popup's
+    // selected item), spoken as the arrows change it; no focus event for a control that does
+    // not have the keyboard when the window refreshes; every outcome spoken as a notification,
+    // a refused figure in the goal's dialog too; the charts stops for the keyboard, scrolled
+    // into view, with their names and what they show; the keyboard on a control at open and
+    // back in the main window when the window closes.
+    void screenReaderHearsValuesAndOutcomes()
+    {
+        recordSessions({day(1), day(2), day(3), day(4)});
+        HistoryWindow *window = openHistory();
+        window->resize(900, 560); // the charts scroll
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), window->Device);
+        const ScreenReaderEars ears(listen);
+        heard.clear();
+        const auto selectRows = [window](std::initializer_list<int> rows) {
+            window->Sessions->clearSelection();
+            for (const int row : rows)
+                window->Sessions->selectionModel()->select(window->SessionRows->index(row, 0),
+                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        };
+
+        // Give and Take Back, from the keyboard: the outcome is spoken, the keyboard stays.
+        selectRows({0, 1});
+        window->GiveTo->setEditText(QStringLiteral("Dan"));
+        window->GiveButton->setFocus();
+        QTest::keyClick(window->GiveButton, Qt::Key_Space);
+        selectRows({2});
+        window->GiveTo->setEditText(QStringLiteral("Ana"));
+        QTest::keyClick(window->GiveButton, Qt::Key_Space);
+        window->Sessions->clearSelection();
+        QTest::keyClick(window->GiveButton, Qt::Key_Space);
+        selectRows({3});
+        window->TakeBackButton->setFocus();
+        QTest::keyClick(window->TakeBackButton, Qt::Key_Space);
+        QTRY_COMPARE(spoken(), (QStringList{QStringLiteral("2 sessions given to Dan."), QStringLiteral("1 session given to Ana."),
+                                            QStringLiteral("Select the sessions in the table first (Shift or Ctrl and a click for several)."),
+                                            QStringLiteral("1 session taken back from their driver.")}));
+        QVERIFY2(strayFocus().isEmpty(), qPrintable(strayFocus().join(QStringLiteral("; "))));
+        QCOMPARE(QApplication::focusWidget(), window->TakeBackButton);
+
+        // Every list tells its value through its popup's selected item, after every refresh.
+        for (QComboBox *list : {window->Device, window->Driver, window->Kind, window->Compare, window->DownloadDriver})
+            QTRY_COMPARE_WITH_TIMEOUT(selectedItems(list), QStringList{list->currentText()}, 200);
+
+        // Down on the driver list: the new driver is heard as the keyboard moving to it, once,
+        // and nothing else takes the reader away.
+        window->Driver->setFocus();
+        heard.clear();
+        QTest::keyClick(window->Driver, Qt::Key_Down);
+        const QString driver = window->Driver->currentText();
+        QVERIFY(driver != QLatin1String("All drivers"));
+        QTRY_COMPARE(selectedItems(window->Driver), QStringList{driver});
+        QStringList focusNames;
+        for (const Heard &h : std::as_const(heard))
+            if (h.type == QAccessible::Focus)
+                focusNames << h.name;
+        QCOMPARE(focusNames, QStringList{driver});
+        QVERIFY2(strayFocus().isEmpty(), qPrintable(strayFocus().join(QStringLiteral("; "))));
+        QCOMPARE(QApplication::focusWidget(), window->Driver);
+        const int dan = window->Driver->findText(QStringLiteral("Dan"));
+        window->Driver->setCurrentIndex(dan);
+        emit window->Driver->activated(dan);
+
+        // A refused figure in the goal's dialog, then a goal set: both spoken.
+        heard.clear();
+        window->GoalButton->click();
+        QDialog *dialog = window->GoalDialog;
+        QVERIFY(dialog);
+        dialog->findChild<QLineEdit *>(QStringLiteral("GoalAverage"))->setText(QStringLiteral("0,5x"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("GoalSpread"))->setText(QStringLiteral("0.020"));
+        dialog->findChild<QPushButton *>(QStringLiteral("SetGoalButton"))->click();
+        dialog->findChild<QLineEdit *>(QStringLiteral("GoalAverage"))->setText(QStringLiteral("0.500"));
+        dialog->findChild<QPushButton *>(QStringLiteral("SetGoalButton"))->click();
+        QTRY_COMPARE(spoken(), (QStringList{QStringLiteral("The average reaction time is a time in seconds from 0 to 10 with at most three decimals, such as 0.510."),
+                                            QStringLiteral("Goal of Dan set: average 0.500 s, spread 0.020 s.")}));
+
+        // The charts: Tab from Set Goal reaches each, in view, named and described, with a ring.
+        QScrollArea *area = window->findChild<QScrollArea *>(QStringLiteral("ChartArea"));
+        QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        window->DownloadDriver->setFocus();
+        QTest::keyClick(window->DownloadDriver, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->GoalButton);
+        const auto inView = [area](QWidget *w) {
+            return area->viewport()->rect().contains(QRect(w->mapTo(area->viewport(), QPoint(0, 0)), QSize(w->width(), std::min(w->height(), 20))));
+        };
+        QVERIFY(inView(window->GoalButton));
+        for (QChartView *chart : {static_cast<QChartView *>(window->ReactionChart), static_cast<QChartView *>(window->ConsistencyChart),
+                                  static_cast<QChartView *>(window->ShiftChart), static_cast<QChartView *>(window->DistributionChart)}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), chart);
+            QVERIFY2(inView(chart), qPrintable(chart->objectName()));
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
+            QVERIFY(face->state().focusable && face->state().focused);
+            QVERIFY(!face->text(QAccessible::Name).isEmpty() && !face->text(QAccessible::Description).isEmpty());
+            const QImage image = chart->grab().toImage();
+            const QColor ring = image.pixelColor(1, image.height() / 2), behind = chart->chart()->backgroundBrush().color();
+            QVERIFY2(contrastRatio(ring, behind) >= 3.0, qPrintable(chart->objectName()));
+        }
+        QVERIFY(QAccessible::queryAccessibleInterface(window->DistributionChart)->text(QAccessible::Description).contains(QLatin1String(" from 0.")));
+
+        // Esc: the keyboard is back on the main window's control it left.
+        QWidget *mainFocus = Form1->focusWidget();
+        QVERIFY(mainFocus);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QApplication::setActiveWindow(Form1); // as the desktop does
+        QTRY_COMPARE(QApplication::focusWidget(), mainFocus);
     }
 
     // Few sessions: the summary counts them right, and no axis repeats a label.

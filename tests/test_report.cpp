@@ -515,6 +515,8 @@ private slots:
         button->click();
         QCOMPARE(prompter->offered.last(), QStringList{output(QStringLiteral("history.pdf"))});
         QVERIFY(pdfText(output(QStringLiteral("history.pdf"))).contains(QStringLiteral("FIRST.txt")));
+        QCOMPARE(history->Status->text(),
+                 QStringLiteral("The report is saved as %1.").arg(QDir::toNativeSeparators(output(QStringLiteral("history.pdf")))));
         prompter->next = output(QStringLiteral("history-printed.pdf"));
         QApplication::setActiveWindow(history); // closing the save dialog gave it back to the main window
         QVERIFY(QTest::qWaitForWindowActive(history));

@@ -78,7 +78,12 @@ public:
 
 class StatusLineAccessible : public QAccessibleWidget {
 public:
-    explicit StatusLineAccessible(StatusLine *line) : QAccessibleWidget(line, QAccessible::Notification) {}
+    explicit StatusLineAccessible(StatusLine *line) : QAccessibleWidget(line) {}
+    // An empty line is no notification: shown with its window, it would be spoken as one.
+    QAccessible::Role role() const override
+    {
+        return static_cast<QLabel *>(widget())->text().isEmpty() ? QAccessible::StaticText : QAccessible::Notification;
+    }
     QString text(QAccessible::Text t) const override
     {
         const QString text = QAccessibleWidget::text(t);
@@ -105,20 +110,48 @@ QAccessibleInterface *programWidgets(const QString &className, QObject *object)
 }
 
 // A screen reader reads a list's value from the item selected in its popup, which Qt selects
-// only while the popup is open.
-void selectCurrentItem(QComboBox *combo)
+// only while the popup is open. While the list has the keyboard, a new value's item is also made
+// current there, which a screen reader hears as the keyboard moving to it: the value is spoken as
+// the arrows change it. Done once the list has settled (a refresh fills it anew), so a change is
+// told once; and as the list takes the keyboard, before its value is read.
+void selectCurrentItem(QComboBox *combo, bool tell)
 {
+    combo->setProperty("selectionPending", false);
     QItemSelectionModel *selection = combo->view() ? combo->view()->selectionModel() : nullptr;
     if (!selection)
         return;
     const QModelIndex current = combo->model()->index(combo->currentIndex(), combo->modelColumn(), combo->rootModelIndex());
-    if (current.isValid())
-        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
-    else
+    if (!current.isValid())
         selection->clear();
+    else if (tell && combo->hasFocus() && !combo->view()->isVisible())
+        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    else if (!selection->isSelected(current) || selection->selectedIndexes().size() != 1)
+        selection->select(current, QItemSelectionModel::ClearAndSelect);
 }
 
-// Every list, as it is readied for its first showing: its popup's selection follows its value.
+void selectCurrentItemSoon(QComboBox *combo)
+{
+    if (combo->property("selectionPending").toBool())
+        return;
+    combo->setProperty("selectionPending", true);
+    QMetaObject::invokeMethod(combo, [combo] { selectCurrentItem(combo, true); }, Qt::QueuedConnection);
+}
+
+// Every list's popup selection follows its value: hooked as the list is readied for its first
+// showing, on its value and on its items (which a refresh may change with the list's signals
+// blocked).
+void followValue(QComboBox *combo)
+{
+    combo->setProperty("selectsCurrentItem", true);
+    const auto soon = [combo] { selectCurrentItemSoon(combo); };
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, soon);
+    QAbstractItemModel *model = combo->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, combo, soon);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, combo, soon);
+    QObject::connect(model, &QAbstractItemModel::modelReset, combo, soon);
+    selectCurrentItem(combo, false);
+}
+
 class ProgramWideHelp : public QObject {
 public:
     using QObject::QObject;
@@ -126,13 +159,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Polish) {
-            if (auto *combo = qobject_cast<QComboBox *>(watched); combo && !combo->property("selectsCurrentItem").toBool()) {
-                combo->setProperty("selectsCurrentItem", true);
-                connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { selectCurrentItem(combo); });
-                selectCurrentItem(combo);
-            }
-        }
+        if (event->type() != QEvent::Polish && event->type() != QEvent::FocusIn)
+            return false;
+        auto *combo = qobject_cast<QComboBox *>(watched);
+        if (!combo)
+            return false;
+        if (!combo->property("selectsCurrentItem").toBool())
+            followValue(combo);
+        else if (event->type() == QEvent::FocusIn)
+            selectCurrentItem(combo, false);
         return false;
     }
 };

@@ -51,11 +51,14 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        // Inside the item, on its own background: the selected item's or the plain one's.
+        // Inside the item, whose colour the style picks (a selection's may be blended with the
+        // base): a line of black and one of white, one of which stands out from any background.
         painter->save();
-        painter->setPen(QPen(option->palette.color((option->state & State_Selected) ? QPalette::HighlightedText : QPalette::Text), 2));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
+        painter->setPen(QPen(Qt::black, 1));
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->setPen(QPen(Qt::white, 1));
+        painter->drawRect(QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5));
         painter->restore();
     }
 };

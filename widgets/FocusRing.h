@@ -16,5 +16,6 @@ QColor focusRingColor(const QWidget *widget);
 void drawFocusRing(QPainter &painter, const QRect &rect, const QWidget *widget);
 // A style for push buttons on a coloured window (the main window's aqua), and for item views,
 // where the desktop style's faint focus line does not show: it adds the ring above to a button,
-// and to a view's current item a 2-pixel ring in the text colour that reads on the item.
+// and to a view's current item a ring of a black and a white line, one of which stands out from
+// whatever colour the item has.
 QStyle *focusRingStyle();

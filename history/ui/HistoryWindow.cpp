@@ -852,13 +852,14 @@ void HistoryWindow::editGoal()
         const std::optional<double> r = anyRedLights ? std::nullopt : history::redLightPercent(redLights->text());
         if (!a || !s || (!anyRedLights && !r)) {
             QLineEdit *wrong = !a ? average : !s ? spread : redLights;
+            // The keyboard on the figure first; what is wrong with it is said after (last heard).
+            wrong->setFocus();
+            wrong->selectAll();
             problem->say(wrong == redLights
                                  ? QStringLiteral("The red-light limit is a percentage of the runs from 0 to 100, such as 10, or empty for any share.")
                                  : QStringLiteral("The %1 is a time in seconds from 0 to 10 with at most three decimals, such as %2.")
                                        .arg(a ? QStringLiteral("largest spread") : QStringLiteral("average reaction time"),
                                             wrong->placeholderText()));
-            wrong->setFocus();
-            wrong->selectAll();
             // Taller for the lines of the text, at the width the dialog has.
             GoalDialog->resize(GoalDialog->width(),
                                std::max(GoalDialog->height(), GoalDialog->layout()->totalHeightForWidth(GoalDialog->width())));

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -28,7 +29,8 @@ namespace {
 const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
 const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
 
-void saveReport(QWidget *parent, const report::Layout &layout, const QString &folder, const QString &name)
+// The file the report was written to; none when the user did not choose one.
+QString saveReport(QWidget *parent, const report::Layout &layout, const QString &folder, const QString &name)
 {
     QFileDialog dialog(parent, QStringLiteral("Save Report"));
     dialog.setObjectName(QStringLiteral("ReportSaveDialog"));
@@ -47,7 +49,7 @@ void saveReport(QWidget *parent, const report::Layout &layout, const QString &fo
     while (path.isEmpty()) {
         const QString chosen = prompter().chooseFile(dialog);
         if (chosen.isEmpty())
-            return;
+            return {};
         if (report::formatOf(chosen)) {
             path = chosen;
         } else if (QFileInfo(chosen).suffix().isEmpty()) {
@@ -61,6 +63,7 @@ void saveReport(QWidget *parent, const report::Layout &layout, const QString &fo
     }
     const std::unique_ptr<report::Pages> pages = layout(QPageSize(report::paperFor(QLocale())));
     files::writeFile(path, report::fileBytes(*pages, *report::formatOf(path)));
+    return path;
 }
 
 void print(QWidget *parent, const report::Layout &layout)
@@ -176,7 +179,10 @@ void addHistoryReportActions(HistoryWindow &window, history::Store &store)
         return report::historyLayout(history::viewOf(store, selection, history::Reading::Both), std::move(compared));
     };
     QObject::connect(actions.save, &QAction::triggered, &window, [&window, layout] {
-        guarded(&window, [&] { saveReport(&window, layout(), QString(), QStringLiteral("History")); });
+        guarded(&window, [&] {
+            if (const QString saved = saveReport(&window, layout(), QString(), QStringLiteral("History")); !saved.isEmpty())
+                window.Status->say(QStringLiteral("The report is saved as %1.").arg(QDir::toNativeSeparators(saved)));
+        });
     });
     QObject::connect(actions.print, &QAction::triggered, &window, [&window, layout] {
         guarded(&window, [&] { print(&window, layout()); });

@@ -5,6 +5,7 @@
 
 #include "stats/Readout.h"
 #include "stats/RunFile.h"
+#include "widgets/Accessible.h"
 #include "widgets/Clickable.h"
 #include "widgets/ColorPanel.h"
 #include "widgets/EventHook.h"
@@ -255,6 +256,7 @@ void StatisticsGroup::Chart1ClickSeries(QLineSeries *Series, int ValueIndex)
     Panel3->resize(Panel3->width(), panel.height);
     Panel3->setVisible(true);
     describeChart();
+    RunSpoken->say(shownRun);
 }
 
 void StatisticsGroup::hideReadout()

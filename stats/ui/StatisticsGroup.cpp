@@ -4,6 +4,7 @@
 #include "stats/ui/StatisticsGroup.h"
 
 #include "stats/ui/RunChart.h"
+#include "widgets/Accessible.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ColorPanel.h"
 #include "widgets/FileListBox.h"
@@ -154,6 +155,9 @@ void StatisticsGroup::buildChart()
     Chart1->setCursor(Qt::CrossCursor);
     Chart1->viewport()->setCursor(Qt::CrossCursor);
     Chart1->setRenderHint(QPainter::Antialiasing, false);
+    RunSpoken = new StatusLine(Chart1); // no room of its own on screen: the readout shows the run
+    RunSpoken->setObjectName(QStringLiteral("RunSpoken"));
+    RunSpoken->setGeometry(0, 0, 0, 0);
 
     const auto makeCombo = [this](const char *name) {
         auto *combo = new QComboBox(Chart1);

@@ -32,6 +32,8 @@ class QWidget;
 // The main window's "Statistics" group: the run files of the Statistics folder, the figures and
 // chart of the one picked (with a second laid over it), the chart's readout, CSV export, and
 // Load and Delete of the tree's run files over the Connect group's link.
+class StatusLine;
+
 class StatisticsGroup : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +61,9 @@ public:
     QScatterSeries *RunMark1 = nullptr, *RunMark2 = nullptr;
     // That run in words for screen readers ("Run 5: RT 0.555, bump 1"); empty while none shows.
     QString shownRun;
+    // Says that run as the readout moves to it: a screen reader speaks it (the chart's description
+    // changes too, but a screen reader does not speak a description's change).
+    StatusLine *RunSpoken;
 
     // Made when first used, for a file dialog lists its folder as soon as it is made (every file
     // stat'ed, with an icon), and the statistics folder may hold thousands of run files.

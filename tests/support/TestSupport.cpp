@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -154,4 +157,18 @@ std::shared_ptr<sim::DeviceRunFiles> holdRunFiles(SimFixture &fixture)
     auto files = std::make_shared<sim::DeviceRunFiles>(set);
     sim::installRunFileCommands(fixture.device(), files);
     return files;
+}
+
+ScreenReaderEars::ScreenReaderEars(QAccessible::UpdateHandler handler) : m_before(QAccessible::installUpdateHandler(handler))
+{
+    // What a platform's bridge does when a screen reader registers.
+    if (QPlatformAccessibility *bridge = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        bridge->setActive(true);
+}
+
+ScreenReaderEars::~ScreenReaderEars()
+{
+    if (QPlatformAccessibility *bridge = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        bridge->setActive(false);
+    QAccessible::installUpdateHandler(m_before);
 }

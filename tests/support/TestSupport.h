@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QAccessible>
+
 #include <deque>
 #include <memory>
 
@@ -54,6 +56,19 @@ public:
 };
 
 // A simulated device on a fresh pseudo-terminal that the program finds through VANTRELOCK_PORT.
+// Accessibility events on, as while a screen reader runs: the widgets tell what changes, and
+// `handler` hears it. Off again when this goes.
+class ScreenReaderEars {
+public:
+    explicit ScreenReaderEars(QAccessible::UpdateHandler handler);
+    ~ScreenReaderEars();
+    ScreenReaderEars(const ScreenReaderEars &) = delete;
+    ScreenReaderEars &operator=(const ScreenReaderEars &) = delete;
+
+private:
+    QAccessible::UpdateHandler m_before;
+};
+
 class SimFixture {
 public:
     explicit SimFixture(sim::Config config = {});
