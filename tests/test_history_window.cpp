@@ -868,28 +868,35 @@ private slots:
                                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
         };
 
-        // Give and Take Back, from the keyboard: the outcome is spoken, the keyboard stays.
+        // Give and Take Back, from the keyboard: each outcome is spoken, the keyboard stays.
+        const auto press = [](QPushButton *button, const QString &outcome) {
+            heard.clear();
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+            QTRY_COMPARE(spoken(), QStringList{outcome});
+            QVERIFY2(strayFocus().isEmpty(), qPrintable(strayFocus().join(QStringLiteral("; "))));
+        };
         selectRows({0, 1});
         window->GiveTo->setEditText(QStringLiteral("Dan"));
-        window->GiveButton->setFocus();
-        QTest::keyClick(window->GiveButton, Qt::Key_Space);
+        press(window->GiveButton, QStringLiteral("2 sessions given to Dan."));
         selectRows({2});
         window->GiveTo->setEditText(QStringLiteral("Ana"));
-        QTest::keyClick(window->GiveButton, Qt::Key_Space);
+        press(window->GiveButton, QStringLiteral("1 session given to Ana."));
         window->Sessions->clearSelection();
-        QTest::keyClick(window->GiveButton, Qt::Key_Space);
+        press(window->GiveButton, QStringLiteral("Select the sessions in the table first (Shift or Ctrl and a click for several)."));
         selectRows({3});
-        window->TakeBackButton->setFocus();
-        QTest::keyClick(window->TakeBackButton, Qt::Key_Space);
-        QTRY_COMPARE(spoken(), (QStringList{QStringLiteral("2 sessions given to Dan."), QStringLiteral("1 session given to Ana."),
-                                            QStringLiteral("Select the sessions in the table first (Shift or Ctrl and a click for several)."),
-                                            QStringLiteral("1 session taken back from their driver.")}));
+        press(window->TakeBackButton, QStringLiteral("1 session taken back from their driver."));
         QVERIFY2(strayFocus().isEmpty(), qPrintable(strayFocus().join(QStringLiteral("; "))));
         QCOMPARE(QApplication::focusWidget(), window->TakeBackButton);
 
-        // Every list tells its value through its popup's selected item, after every refresh.
-        for (QComboBox *list : {window->Device, window->Driver, window->Kind, window->Compare, window->DownloadDriver})
-            QTRY_COMPARE_WITH_TIMEOUT(selectedItems(list), QStringList{list->currentText()}, 200);
+        // Every list tells its value through its popup's selected item, after every refresh, and
+        // as its text (where a screen reader looks when the popup does not tell).
+        for (QComboBox *list : {window->Device, window->Driver, window->Kind, window->Compare, window->DownloadDriver}) {
+            QTRY_COMPARE(selectedItems(list), QStringList{list->currentText()});
+            QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(list)->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), list->currentText());
+        }
 
         // Down on the driver list: the new driver is heard as the keyboard moving to it, once,
         // and nothing else takes the reader away.
@@ -918,15 +925,18 @@ private slots:
         dialog->findChild<QLineEdit *>(QStringLiteral("GoalAverage"))->setText(QStringLiteral("0,5x"));
         dialog->findChild<QLineEdit *>(QStringLiteral("GoalSpread"))->setText(QStringLiteral("0.020"));
         dialog->findChild<QPushButton *>(QStringLiteral("SetGoalButton"))->click();
+        const QString refused = QStringLiteral("The average reaction time is a time in seconds from 0 to 10 with at most three decimals, such as 0.510.");
+        QTRY_COMPARE(spoken(), QStringList{refused});
         dialog->findChild<QLineEdit *>(QStringLiteral("GoalAverage"))->setText(QStringLiteral("0.500"));
         dialog->findChild<QPushButton *>(QStringLiteral("SetGoalButton"))->click();
-        QTRY_COMPARE(spoken(), (QStringList{QStringLiteral("The average reaction time is a time in seconds from 0 to 10 with at most three decimals, such as 0.510."),
-                                            QStringLiteral("Goal of Dan set: average 0.500 s, spread 0.020 s.")}));
+        QTRY_COMPARE(spoken(), (QStringList{refused, QStringLiteral("Goal of Dan set: average 0.500 s, spread 0.020 s.")}));
 
         // The charts: Tab from Set Goal reaches each, in view, named and described, with a ring.
         QScrollArea *area = window->findChild<QScrollArea *>(QStringLiteral("ChartArea"));
         QCOMPARE(area->focusPolicy(), Qt::NoFocus);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QApplication::setActiveWindow(window); // the dialog gone, as the desktop does
+        QVERIFY(QTest::qWaitForWindowActive(window));
         window->DownloadDriver->setFocus();
         QTest::keyClick(window->DownloadDriver, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), window->GoalButton);

@@ -9,6 +9,9 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QScrollArea>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,16 +81,92 @@ public:
 
 class StatusLineAccessible : public QAccessibleWidget {
 public:
-    explicit StatusLineAccessible(StatusLine *line) : QAccessibleWidget(line) {}
-    // An empty line is no notification: shown with its window, it would be spoken as one.
-    QAccessible::Role role() const override
-    {
-        return static_cast<QLabel *>(widget())->text().isEmpty() ? QAccessible::StaticText : QAccessible::Notification;
-    }
+    explicit StatusLineAccessible(StatusLine *line) : QAccessibleWidget(line, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override
     {
         const QString text = QAccessibleWidget::text(t);
         return t == QAccessible::Name && text.isEmpty() ? static_cast<QLabel *>(widget())->text() : text;
+    }
+};
+
+// A list that cannot be typed in. Qt reports its value as its name on Linux, where a screen
+// reader reads the label instead, and finds the value nowhere else: here the value is also the
+// list's text, which is where a screen reader looks for a list's value when its popup does not
+// tell (Qt 6.4's does not). Otherwise it is what Qt reports: its popup's list as its child, open
+// and closed, and the press that opens it.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ListAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+        addControllingSignal(QStringLiteral("activated(int)"));
+    }
+    QComboBox *combo() const { return static_cast<QComboBox *>(widget()); }
+    QString value() const { return combo()->currentText(); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+    int childCount() const override { return combo()->view() ? 1 : 0; }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 && combo()->view() ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && combo()->view() && child->object() == combo()->view() ? 0 : -1;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return value();
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && text.isEmpty() ? value() : text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view() && combo()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        s.hasPopup = true;
+        return s;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString &name) override
+    {
+        if (name != showMenuAction() && name != pressAction())
+            return;
+        if (combo()->view() && combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+
+    // The text: the value, read only.
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override
+    {
+        const QString v = value();
+        start = std::clamp(start, 0, int(v.size()));
+        end = end < 0 ? int(v.size()) : std::clamp(end, start, int(v.size()));
+        return v.mid(start, end - start);
+    }
+    int characterCount() const override { return int(value().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *start, int *end) const override
+    {
+        *start = *end = offset;
+        return {};
     }
 };
 
@@ -104,6 +183,8 @@ QAccessibleInterface *programWidgets(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (className == QLatin1String("QChartView"))
         return new QAccessibleWidget(widget, QAccessible::Chart);
+    if (className == QLatin1String("QComboBox") && !static_cast<QComboBox *>(widget)->isEditable())
+        return new ListAccessible(static_cast<QComboBox *>(widget));
     if (className == QLatin1String("StatusLine"))
         return new StatusLineAccessible(static_cast<StatusLine *>(widget));
     return nullptr;
@@ -194,13 +275,43 @@ StatusLine::StatusLine(QWidget *parent) : QLabel(parent)
 {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
+    // Hidden while it has nothing to say (shown with its window, an empty notification would be
+    // spoken as one), in the room it keeps.
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+    hide();
 }
 
 void StatusLine::say(const QString &text)
 {
     setText(text);
-    // Shown anew: what a screen reader on Linux speaks of a notification, whatever has the keyboard.
-    if (!text.isEmpty() && isVisible() && QAccessible::isActive()) {
+    if (text.isEmpty()) {
+        hide();
+        return;
+    }
+    if (!m_telling) {
+        m_telling = true;
+        QTimer::singleShot(0, this, &StatusLine::tell);
+    }
+}
+
+void StatusLine::tell()
+{
+    constexpr int kWaitMs = 50, kLongestWaits = 10; // half a second at most
+    if (!window()->isActiveWindow() && window()->isVisible() && m_waits < kLongestWaits) {
+        ++m_waits;
+        QTimer::singleShot(kWaitMs, this, &StatusLine::tell);
+        return;
+    }
+    m_telling = false;
+    m_waits = 0;
+    if (text().isEmpty())
+        return;
+    if (isHidden()) {
+        show(); // which a screen reader hears
+    } else if (isVisible() && QAccessible::isActive()) {
+        // Shown anew: what a screen reader on Linux speaks of a notification.
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }

@@ -12,11 +12,19 @@ void installAccessibility();
 
 // A line that tells the outcome of what the user did ("2 sessions given to Dan."). A screen
 // reader speaks each sentence it says, wherever the keyboard is: it is a notification that shows
-// itself anew with each one, which is what screen readers on Linux speak.
+// itself anew with each one, which is what screen readers on Linux speak. Hidden while empty.
 class StatusLine : public QLabel {
     Q_OBJECT
 public:
     explicit StatusLine(QWidget *parent = nullptr);
     // Shows `text` and has it spoken; an empty text clears the line silently.
     void say(const QString &text);
+
+private:
+    // Has the line spoken once its window has the keyboard again: a dialog that just closed gives
+    // it back a moment later, and what a screen reader says of that (or drops while it catches up)
+    // would cut the sentence short.
+    void tell();
+    bool m_telling = false;
+    int m_waits = 0;
 };

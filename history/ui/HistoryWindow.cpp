@@ -950,8 +950,13 @@ void HistoryWindow::showSessions()
     const QString state = !m_store.canRecord() || m_store.held() ? notStored()
                           : backwards ? QStringLiteral("From is after To: no session is in that period.")
                                       : QString();
-    if (state != Status->text()) // said once, not again at each refresh
-        Status->say(state);
+    // Said once, not again at each refresh; cleared when it no longer holds, but an outcome of the
+    // user's last change stays.
+    if (state != m_stateSaid) {
+        if (!state.isEmpty() || Status->text() == m_stateSaid)
+            Status->say(state);
+        m_stateSaid = state;
+    }
 
     QString when;
     if (overview.sessions > 0) {

@@ -168,6 +168,7 @@ private:
     std::array<std::optional<history::AxisRange>, 4> m_spans;
     int m_dateTicks = 7; // the date axes' plan, before the width has its say
     history::Period m_period; // the period shown
+    QString m_stateSaid; // why nothing is stored or shown, as the status line last said it
     history::PracticeStore &m_store;
     OpenRunFile m_open;
 };
