@@ -1167,7 +1167,9 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
     int most = std::max(distribution.reds, second.reds);
     for (size_t i = 0; i < bars.counts.size(); ++i) {
         const int count = bars.counts[i];
-        labels << locale.toString((bars.first + int(i)) * history::kBinWidth, 'f', 2);
+        // ".50" as the main window writes times: "0.50" side by side does not fit a small plot.
+        const QString time = locale.toString((bars.first + int(i)) * history::kBinWidth, 'f', 2);
+        labels << (time.startsWith(locale.zeroDigit()) ? time.mid(1) : time);
         *counts << count;
         *reds << 0;
         most = std::max(most, count);
@@ -1177,7 +1179,7 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
             most = std::max(most, comparedBars.counts[i]);
         }
         if (count > 0)
-            spoken << QStringLiteral("%1 from %2 s").arg(count).arg(labels.back());
+            spoken << QStringLiteral("%1 from %2 s").arg(count).arg(time);
     }
     labels << QStringLiteral("Red");
     *counts << 0;
@@ -1215,7 +1217,7 @@ void HistoryWindow::fitAxes()
     // The bins' times upright where the plot is too narrow for them side by side (elided, they
     // would all read "0...").
     const double barsWidth = DistributionChart->width() * (DistributionChart->chart()->legend()->isVisible() ? 0.7 : 0.85);
-    const int binLabel = QFontMetrics(m_bins->labelsFont()).horizontalAdvance(QLocale().toString(0.5, 'f', 2)) + 6;
+    const int binLabel = QFontMetrics(m_bins->labelsFont()).horizontalAdvance(QLocale().toString(0.5, 'f', 2).mid(1)) + 6;
     m_bins->setLabelsAngle(m_bins->count() * binLabel > barsWidth ? -90 : 0);
     // As many date labels as the plot's width holds side by side: crowded, they show as "...".
     const std::pair<QChartView *, QDateTimeAxis *> dated[] = {
