@@ -2,6 +2,7 @@
 #include "app/ui/Forms.h"
 #include "app/ui/MainWindow.h"
 #include "base/Files.h"
+#include "base/Translations.h"
 #include "base/Version.h"
 #include "report/ui/ReportCommand.h"
 
@@ -18,12 +19,16 @@ int main(int argc, char *argv[])
         return 0;
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        // An application of its own, for the translation; no display is needed.
+        QCoreApplication help(argc, argv);
+        translations::installTranslations();
         std::fputs(report::programHelp().toLocal8Bit().constData(), stdout);
         return 0;
     }
     files::failWritesPastSizeLimit();
     const bool reporting = report::reportRequested(argc, argv);
     QApplication app(argc, argv);
+    translations::installTranslations();
     setProgramIdentity();
     addTahoma();
     if (reporting)

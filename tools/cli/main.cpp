@@ -1,6 +1,7 @@
 // vantrelock: the Vantrelock practice tree from the command line.
 
 #include "base/Files.h"
+#include "base/Translations.h"
 #include "tools/cli/Cli.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,7 @@ void interrupt(int)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    translations::installTranslations();
     QCoreApplication::setApplicationName(QStringLiteral("vantrelock"));
     std::signal(SIGINT, interrupt);
     std::signal(SIGTERM, interrupt);

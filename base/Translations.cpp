@@ -1,0 +1,55 @@
+#include "base/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <algorithm>
+#include <limits>
+
+namespace translations {
+
+namespace {
+
+bool install(const QLocale &locale, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+void installTranslations()
+{
+    for (const QString &name : QLocale().uiLanguages()) {
+        const QLocale language(name);
+        // English is what the program is written in: a later language is a second choice.
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return;
+        if (!install(language, QStringLiteral("mirelon"), QStringLiteral(":/i18n")))
+            continue;
+        // Qt's own in the same language: qtbase_xx.qm, or the older whole qt_xx.qm that some
+        // languages still have alone.
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!install(language, QStringLiteral("qtbase"), folder))
+            install(language, QStringLiteral("qt"), folder);
+        return;
+    }
+}
+
+QString counted(const char *context, const char *many, const char *one, qint64 n)
+{
+    const int count = int(std::clamp<qint64>(n, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    QString text = QCoreApplication::translate(context, many, nullptr, count);
+    // Untranslated, Qt writes the count into the source as it is (%Ln in the locale's digits).
+    if (n == 1
+        && text == QString::fromUtf8(many).replace(QLatin1String("%Ln"), QLocale().toString(1)).replace(QLatin1String("%n"), QStringLiteral("1")))
+        return QString::fromUtf8(one);
+    return text;
+}
+
+} // namespace translations
