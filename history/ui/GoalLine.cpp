@@ -1,6 +1,7 @@
 #include "history/ui/GoalLine.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 
 namespace history {
@@ -8,7 +9,7 @@ namespace history {
 QLineSeries *addGoalLine(QChart *chart, QAbstractAxis *dates, QAbstractAxis *values)
 {
     auto *line = new QLineSeries(chart);
-    line->setName(QStringLiteral("Goal"));
+    line->setName(QCoreApplication::translate("GoalLine", "Goal"));
     line->setPointsVisible(false);
     chart->addSeries(line);
     line->attachAxis(dates);

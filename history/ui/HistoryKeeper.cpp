@@ -3,6 +3,7 @@
 
 #include "history/ui/HistoryKeeper.h"
 
+#include "base/Translations.h"
 #include "history/DownloadRecording.h"
 #include "history/FolderImport.h"
 #include "history/Store.h"
@@ -20,7 +21,7 @@
 
 HistoryKeeper::HistoryKeeper(QWidget *window, QObject *parent) : QObject(parent), m_window(window)
 {
-    historyAction = new QAction(QStringLiteral("History\u2026"), this);
+    historyAction = new QAction(tr("History\u2026"), this);
     historyAction->setObjectName(QStringLiteral("HistoryAction"));
     historyAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     historyAction->setShortcutContext(Qt::WindowShortcut);
@@ -55,18 +56,19 @@ QString HistoryKeeper::clubLine() const
     if (!history || history->clubServer().isEmpty())
         return {};
     if (!m_clubProblem.isEmpty())
-        return QStringLiteral("Club: not met: %1.").arg(m_clubProblem);
+        return tr("Club: not met: %1.").arg(m_clubProblem);
     const QDateTime met = history->clubMet();
     if (!met.isValid())
-        return QStringLiteral("Club: not met yet.");
+        return tr("Club: not met yet.");
     const auto [sessions, laptops] = history->clubCounts();
     const QLocale locale;
     const QString when = met.date() == QDate::currentDate() ? locale.toString(met.time(), QStringLiteral("HH:mm"))
                                                             : locale.toString(met, QLocale::ShortFormat);
-    return QStringLiteral("Club: %1 %2 from %3 %4, met at %5")
-        .arg(locale.toString(sessions), sessions == 1 ? QStringLiteral("session") : QStringLiteral("sessions"))
-        .arg(laptops)
-        .arg(laptops == 1 ? QStringLiteral("laptop") : QStringLiteral("laptops"), when);
+    const QString from = translations::counted("HistoryKeeper", QT_TRANSLATE_N_NOOP("HistoryKeeper", "%n laptops"), "1 laptop", laptops);
+    //: %1 is the number of laptops ("3 laptops"), %2 a time or a day and time.
+    return translations::counted("HistoryKeeper", QT_TRANSLATE_N_NOOP("HistoryKeeper", "Club: %Ln sessions from %1, met at %2"),
+                                 "Club: 1 session from %1, met at %2", sessions)
+        .arg(from, when);
 }
 
 void HistoryKeeper::clubSynced(const history::Store::ClubSync &result, bool wantsPassword)
@@ -74,8 +76,8 @@ void HistoryKeeper::clubSynced(const history::Store::ClubSync &result, bool want
     if (wantsPassword && !clubSyncer->hasPassword() && !m_askedPassword) {
         // Asked once a run; kept for this run only, never written anywhere.
         m_askedPassword = true;
-        const QString password = prompter().askPassword(m_window, QStringLiteral("Club's Server"),
-                                                        QStringLiteral("The club's server asks for this laptop's password:"));
+        const QString password = prompter().askPassword(m_window, tr("Club's Server"),
+                                                        tr("The club's server asks for this laptop's password:"));
         if (!password.isEmpty()) {
             clubSyncer->setPassword(password);
             clubSyncer->start();

@@ -1,5 +1,6 @@
 #include "history/ui/HistoryWindow.h"
 
+#include "base/Translations.h"
 #include "widgets/Accessible.h"
 #include "widgets/Colors.h"
 #include "widgets/FocusRing.h"
@@ -50,13 +51,14 @@
 
 namespace {
 
-const QString kAllDevices = QStringLiteral("All devices");
-const QString kDeviceNotKnown = QStringLiteral("Device not known (found in the folder)");
-const QString kAllDrivers = QStringLiteral("All drivers");
-const QString kNoDriver = QStringLiteral("No driver");
-const QString kNoComparison = QStringLiteral("Nobody");
+// The lists' first entries, translated where they are shown.
+const char *const kAllDevices = QT_TRANSLATE_NOOP("HistoryWindow", "All devices");
+const char *const kDeviceNotKnown = QT_TRANSLATE_NOOP("HistoryWindow", "Device not known (found in the folder)");
+const char *const kAllDrivers = QT_TRANSLATE_NOOP("HistoryWindow", "All drivers");
+const char *const kNoDriver = QT_TRANSLATE_NOOP("HistoryWindow", "No driver");
+const char *const kNoComparison = QT_TRANSLATE_NOOP("HistoryWindow", "Nobody");
 // Shown in an empty day of the period: that end is open.
-const QString kAnyDay = QStringLiteral("Any day");
+const char *const kAnyDay = QT_TRANSLATE_NOOP("HistoryWindow", "Any day");
 // Bins the distribution chart shows at most: from the fastest start up, the rest counted last.
 constexpr int kMostBins = 40;
 
@@ -84,11 +86,12 @@ const QColor kShift[] = {QColor(0, 64, 128), QColor(255, 128, 0), QColor(200, 0,
 // Lines and markers against the chart: the contrast asked of graphics.
 constexpr double kGraphicContrast = 3.0;
 
+// `name` is the series' object name, and marked for translation its name in the legend.
 QLineSeries *addSeries(QChart *chart, const char *name, QAbstractAxis *x, QAbstractAxis *y)
 {
     auto *series = new QLineSeries(chart);
     series->setObjectName(QLatin1String(name));
-    series->setName(QLatin1String(name));
+    series->setName(HistoryWindow::tr(name));
     series->setMarkerSize(4);
     chart->addSeries(series);
     series->attachAxis(x);
@@ -200,6 +203,34 @@ QString dateText(const QDateTime &when)
     return QLocale().toString(when.date(), QLocale::ShortFormat);
 }
 
+// The charts' titles and what a screen reader says a point is, whole for each grouping
+// (history::Grouping's order): a session's points, or a day's, a week's ... mean.
+struct GroupedTexts {
+    const char *reaction, *consistency, *shifts, *each;
+};
+const GroupedTexts kGroupedTexts[] = {
+    {QT_TRANSLATE_NOOP("HistoryWindow", "Reaction time (seconds)"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Spread (seconds) and red lights (% of runs, right axis)"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Shift averages (seconds)"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "one point per session")},
+    {QT_TRANSLATE_NOOP("HistoryWindow", "Reaction time (seconds), by day"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Spread (seconds) and red lights (% of runs, right axis), by day"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Shift averages (seconds), by day"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "one point per day, the mean of its sessions")},
+    {QT_TRANSLATE_NOOP("HistoryWindow", "Reaction time (seconds), by week"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Spread (seconds) and red lights (% of runs, right axis), by week"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Shift averages (seconds), by week"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "one point per week, the mean of its sessions")},
+    {QT_TRANSLATE_NOOP("HistoryWindow", "Reaction time (seconds), by month"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Spread (seconds) and red lights (% of runs, right axis), by month"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Shift averages (seconds), by month"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "one point per month, the mean of its sessions")},
+    {QT_TRANSLATE_NOOP("HistoryWindow", "Reaction time (seconds), by year"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Spread (seconds) and red lights (% of runs, right axis), by year"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "Shift averages (seconds), by year"),
+     QT_TRANSLATE_NOOP("HistoryWindow", "one point per year, the mean of its sessions")},
+};
+
 } // namespace
 
 void HistoryWindow::showImportProgress(int read, int total)
@@ -294,30 +325,30 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     : QWidget(parent, Qt::Window), m_store(store), m_open(std::move(open))
 {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(QStringLiteral("Practice History"));
+    setWindowTitle(tr("Practice History"));
     resize(kWidth, kHeight);
 
     auto *top = m_topRow = new QHBoxLayout;
-    auto *deviceLabel = new QLabel(QStringLiteral("&Device:"), this);
+    auto *deviceLabel = new QLabel(tr("&Device:"), this);
     Device = new QComboBox(this);
     Device->setObjectName(QStringLiteral("Device"));
     // A long device name is elided, as a long driver's name is, rather than widening the window
     // past a small screen; its whole name is in the list when it opens.
     Device->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Device->setMinimumContentsLength(11);
-    Device->setAccessibleName(QStringLiteral("Device"));
+    Device->setAccessibleName(tr("Device"));
     deviceLabel->setBuddy(Device);
     Summary = new QLabel(this);
     Summary->setObjectName(QStringLiteral("Summary"));
     // A row of its own, under the pickers: the whole width, so that a narrow screen wraps it into
     // two lines rather than a column of words beside the lists.
     Summary->setWordWrap(true);
-    auto *driverLabel = new QLabel(QStringLiteral("D&river:"), this);
+    auto *driverLabel = new QLabel(tr("D&river:"), this);
     Driver = new QComboBox(this);
     Driver->setObjectName(QStringLiteral("Driver"));
     Driver->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Driver->setMinimumContentsLength(9);
-    Driver->setAccessibleName(QStringLiteral("Driver"));
+    Driver->setAccessibleName(tr("Driver"));
     driverLabel->setBuddy(Driver);
     top->addWidget(deviceLabel);
     top->addWidget(Device);
@@ -332,35 +363,35 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QLatin1String(name));
         edit->setAccessibleName(spoken);
-        edit->setPlaceholderText(kAnyDay);
+        edit->setPlaceholderText(tr(kAnyDay));
         edit->setMaxLength(10);
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000-00-00  ")) + 12);
-        edit->setToolTip(QStringLiteral("Only the sessions from or up to this day, typed as yyyy-MM-dd; empty for any day"));
+        edit->setToolTip(tr("Only the sessions from or up to this day, typed as yyyy-MM-dd; empty for any day"));
         return edit;
     };
-    auto *fromLabel = new QLabel(QStringLiteral("&From:"), this);
-    From = dayEdit("From", QStringLiteral("From"));
+    auto *fromLabel = new QLabel(tr("&From:"), this);
+    From = dayEdit("From", tr("From"));
     fromLabel->setBuddy(From);
-    auto *toLabel = new QLabel(QStringLiteral("T&o:"), this);
-    To = dayEdit("To", QStringLiteral("To"));
+    auto *toLabel = new QLabel(tr("T&o:"), this);
+    To = dayEdit("To", tr("To"));
     toLabel->setBuddy(To);
-    auto *kindLabel = new QLabel(QStringLiteral("&Kind:"), this);
+    auto *kindLabel = new QLabel(tr("&Kind:"), this);
     Kind = new QComboBox(this);
     Kind->setObjectName(QStringLiteral("Kind"));
-    Kind->setAccessibleName(QStringLiteral("Kind of session"));
-    Kind->addItem(QStringLiteral("Practice"), int(history::Kind::Practice));
-    Kind->addItem(QStringLiteral("Rallycross"), int(history::Kind::Rallycross));
+    Kind->setAccessibleName(tr("Kind of session"));
+    Kind->addItem(tr("Practice"), int(history::Kind::Practice));
+    Kind->addItem(tr("Rallycross"), int(history::Kind::Rallycross));
     Kind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Kind->setMinimumContentsLength(10);
-    Kind->setToolTip(QStringLiteral("The charts, the bests, the goal and the distribution are of one kind of session"));
+    Kind->setToolTip(tr("The charts, the bests, the goal and the distribution are of one kind of session"));
     kindLabel->setBuddy(Kind);
-    auto *compareLabel = new QLabel(QStringLiteral("Co&mpare:"), this);
+    auto *compareLabel = new QLabel(tr("Co&mpare:"), this);
     Compare = new QComboBox(this);
     Compare->setObjectName(QStringLiteral("Compare"));
     Compare->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     Compare->setMinimumContentsLength(7);
-    Compare->setAccessibleName(QStringLiteral("Compare with"));
-    Compare->setToolTip(QStringLiteral("A second driver beside the one picked in the Driver list"));
+    Compare->setAccessibleName(tr("Compare with"));
+    Compare->setToolTip(tr("A second driver beside the one picked in the Driver list"));
     compareLabel->setBuddy(Compare);
     period->addWidget(fromLabel);
     period->addWidget(From);
@@ -375,28 +406,28 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     period->addStretch(1);
 
     auto *drivers = new QHBoxLayout;
-    auto *giveLabel = new QLabel(QStringLiteral("&Give to:"), this);
+    auto *giveLabel = new QLabel(tr("&Give to:"), this);
     GiveTo = new QComboBox(this);
     GiveTo->setObjectName(QStringLiteral("GiveTo"));
     GiveTo->setEditable(true);
     GiveTo->setInsertPolicy(QComboBox::NoInsert);
     GiveTo->setMinimumContentsLength(8);
-    GiveTo->setToolTip(QStringLiteral("A driver's name, new or known: Give gives the sessions selected in the table to them"));
+    GiveTo->setToolTip(tr("A driver's name, new or known: Give gives the sessions selected in the table to them"));
     GiveTo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    GiveTo->setAccessibleName(QStringLiteral("Give the selected sessions to"));
+    GiveTo->setAccessibleName(tr("Give the selected sessions to"));
     GiveTo->lineEdit()->setMaxLength(history::kLongestDriverName);
     giveLabel->setBuddy(GiveTo);
-    GiveButton = new QPushButton(QStringLiteral("Give"), this);
+    GiveButton = new QPushButton(tr("Give"), this);
     GiveButton->setObjectName(QStringLiteral("GiveButton"));
-    TakeBackButton = new QPushButton(QStringLiteral("&Take Back"), this);
+    TakeBackButton = new QPushButton(tr("&Take Back"), this);
     TakeBackButton->setObjectName(QStringLiteral("TakeBackButton"));
-    TakeBackButton->setToolTip(QStringLiteral("Leave the selected sessions to no driver"));
-    auto *downloadLabel = new QLabel(QStringLiteral("&New downloads go to:"), this);
+    TakeBackButton->setToolTip(tr("Leave the selected sessions to no driver"));
+    auto *downloadLabel = new QLabel(tr("&New downloads go to:"), this);
     DownloadDriver = new QComboBox(this);
     DownloadDriver->setObjectName(QStringLiteral("DownloadDriver"));
     DownloadDriver->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     DownloadDriver->setMinimumContentsLength(9);
-    DownloadDriver->setAccessibleName(QStringLiteral("New downloads go to"));
+    DownloadDriver->setAccessibleName(tr("New downloads go to"));
     downloadLabel->setBuddy(DownloadDriver);
     drivers->addWidget(giveLabel);
     drivers->addWidget(GiveTo);
@@ -410,9 +441,9 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     GoalProgress->setObjectName(QStringLiteral("GoalProgress"));
     GoalProgress->setWordWrap(true);
     GoalProgress->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred); // wraps, never widens the window
-    GoalButton = new QPushButton(QStringLiteral("Set G&oal..."), this);
+    GoalButton = new QPushButton(tr("Set G&oal..."), this);
     GoalButton->setObjectName(QStringLiteral("GoalButton"));
-    GoalButton->setToolTip(QStringLiteral("Set or clear the goal of the driver picked in the Driver list"));
+    GoalButton->setToolTip(tr("Set or clear the goal of the driver picked in the Driver list"));
     Bests = new QLabel(this);
     Bests->setObjectName(QStringLiteral("Bests"));
     Bests->setWordWrap(true);
@@ -436,7 +467,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     chartArea->setMinimumHeight(kChartAreaMinimumHeight);
     // No stop of its own: Tab reaches every chart and button in it, and it scrolls to them.
     chartArea->setFocusPolicy(Qt::NoFocus);
-    chartArea->setAccessibleName(QStringLiteral("Charts"));
+    chartArea->setAccessibleName(tr("Charts"));
     auto *charts = new QWidget;
     auto *chartColumn = new QVBoxLayout(charts);
     chartColumn->setContentsMargins(0, 0, 0, 0);
@@ -479,10 +510,10 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     QChart *chart = ReactionChart->chart();
     m_reactionDates = dateAxis(chart);
     m_reactionAxis = valueAxis(chart, "%.3f", Qt::AlignLeft);
-    AverageSeries = addSeries(chart, "Average", m_reactionDates, m_reactionAxis);
-    BestSeries = addSeries(chart, "Best", m_reactionDates, m_reactionAxis);
+    AverageSeries = addSeries(chart, QT_TRANSLATE_NOOP("HistoryWindow", "Average"), m_reactionDates, m_reactionAxis);
+    BestSeries = addSeries(chart, QT_TRANSLATE_NOOP("HistoryWindow", "Best"), m_reactionDates, m_reactionAxis);
     MovingAverageSeries = addSeries(chart, "Moving average", m_reactionDates, m_reactionAxis);
-    MovingAverageSeries->setName(QStringLiteral("Average of %1").arg(history::kMovingAverageSpan));
+    MovingAverageSeries->setName(tr("Average of %1").arg(history::kMovingAverageSpan));
     ComparedAverageSeries = addSeries(chart, "ComparedAverage", m_reactionDates, m_reactionAxis);
     GoalAverageSeries = history::addGoalLine(chart, m_reactionDates, m_reactionAxis);
 
@@ -490,8 +521,8 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     m_consistencyDates = dateAxis(chart);
     m_spreadAxis = valueAxis(chart, "%.3f", Qt::AlignLeft);
     m_redAxis = valueAxis(chart, "%.0f", Qt::AlignRight);
-    SpreadSeries = addSeries(chart, "Spread", m_consistencyDates, m_spreadAxis);
-    RedSeries = addSeries(chart, "Red lights", m_consistencyDates, m_redAxis);
+    SpreadSeries = addSeries(chart, QT_TRANSLATE_NOOP("HistoryWindow", "Spread"), m_consistencyDates, m_spreadAxis);
+    RedSeries = addSeries(chart, QT_TRANSLATE_NOOP("HistoryWindow", "Red lights"), m_consistencyDates, m_redAxis);
     ComparedSpreadSeries = addSeries(chart, "ComparedSpread", m_consistencyDates, m_spreadAxis);
     GoalSpreadSeries = history::addGoalLine(chart, m_consistencyDates, m_spreadAxis);
     GoalAverageSeries->setObjectName(QStringLiteral("GoalAverageSeries"));
@@ -500,7 +531,8 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     chart = ShiftChart->chart();
     m_shiftDates = dateAxis(chart);
     m_shiftAxis = valueAxis(chart, "%.2f", Qt::AlignLeft);
-    const char *shiftNames[] = {"Shift 1", "Shift 2", "Shift 3", "Shift 4"};
+    const char *shiftNames[] = {QT_TRANSLATE_NOOP("HistoryWindow", "Shift 1"), QT_TRANSLATE_NOOP("HistoryWindow", "Shift 2"),
+                                QT_TRANSLATE_NOOP("HistoryWindow", "Shift 3"), QT_TRANSLATE_NOOP("HistoryWindow", "Shift 4")};
     for (int k = 0; k < 4; ++k)
         ShiftSeries[size_t(k)] = addSeries(chart, shiftNames[k], m_shiftDates, m_shiftAxis);
 
@@ -529,7 +561,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     SessionRows = new SessionTableModel(store, this);
     Sessions = new SessionTable(splitter);
     Sessions->setObjectName(QStringLiteral("Sessions"));
-    Sessions->setAccessibleName(QStringLiteral("Sessions"));
+    Sessions->setAccessibleName(tr("Sessions"));
     Sessions->setModel(SessionRows);
     Sessions->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Sessions->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -542,7 +574,7 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     Sessions->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Sessions->setMinimumHeight(Sessions->horizontalHeader()->sizeHint().height()
                                + kTableMinimumRows * Sessions->verticalHeader()->defaultSectionSize() + 2 * Sessions->frameWidth());
-    Sessions->setToolTip(QStringLiteral("Click a session, or press Enter, to show its run file in the main window"));
+    Sessions->setToolTip(tr("Click a session, or press Enter, to show its run file in the main window"));
     chartArea->setWidget(charts);
     splitter->addWidget(chartArea);
     splitter->addWidget(Sessions);
@@ -578,9 +610,9 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     Club->setObjectName(QStringLiteral("Club"));
     Club->setWordWrap(true);
     Club->setTextFormat(Qt::PlainText);
-    SyncButton = new QPushButton(QStringLiteral("S&ync"), this);
+    SyncButton = new QPushButton(tr("S&ync"), this);
     SyncButton->setObjectName(QStringLiteral("SyncButton"));
-    SyncButton->setToolTip(QStringLiteral("Send the sessions, drivers and goals new here to the club's server, and receive the other laptops'"));
+    SyncButton->setToolTip(tr("Send the sessions, drivers and goals new here to the club's server, and receive the other laptops'"));
     auto *clubRow = new QHBoxLayout;
     clubRow->addWidget(Club, 1);
     clubRow->addWidget(SyncButton, 0, Qt::AlignTop);
@@ -615,14 +647,14 @@ HistoryWindow::HistoryWindow(history::PracticeStore &store, OpenRunFile open, QW
     connect(DownloadDriver, &QComboBox::activated, this, [this] {
         const QString driver = DownloadDriver->currentData().toString();
         Status->say(m_store.thisComputer().setDownloadDriver(driver)
-                            ? (driver.isEmpty() ? QStringLiteral("New downloads go to no driver.")
-                                                : QStringLiteral("New downloads go to %1.").arg(driver))
+                            ? (driver.isEmpty() ? tr("New downloads go to no driver.")
+                                                : tr("New downloads go to %1.").arg(driver))
                             : notStored());
     });
     connect(Sessions, &SessionTable::chosen, this, [this](int row) { sessionChosen(row); });
     connect(SyncButton, &QPushButton::clicked, this, [this] {
         if (syncRequested) {
-            Club->setText(QStringLiteral("Club: meeting the server..."));
+            Club->setText(tr("Club: meeting the server..."));
             syncRequested();
         }
     });
@@ -639,7 +671,7 @@ void HistoryWindow::showClub(const QString &text)
 void HistoryWindow::setUpActions()
 {
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    CloseAction = new QAction(QStringLiteral("Close"), this);
+    CloseAction = new QAction(tr("Close"), this);
     CloseAction->setObjectName(QStringLiteral("CloseAction"));
     CloseAction->setShortcut(QKeySequence(Qt::Key_Escape));
     CloseAction->setShortcutContext(Qt::WindowShortcut);
@@ -704,14 +736,14 @@ void HistoryWindow::reload()
     const QVariant picked = Device->currentData();
     const QSignalBlocker blocker(Device);
     Device->clear();
-    Device->addItem(kAllDevices);
+    Device->addItem(tr(kAllDevices));
     const QStringList devices = m_store.devices();
     for (const QString &serial : devices) {
         if (!serial.isEmpty())
             Device->addItem(serial, serial);
     }
     if (devices.contains(QString()))
-        Device->addItem(kDeviceNotKnown, QString(QLatin1String(""))); // data: an empty, not a null, text
+        Device->addItem(tr(kDeviceNotKnown), QString(QLatin1String(""))); // data: an empty, not a null, text
     const int again = picked.isNull() ? 0 : Device->findData(picked);
     Device->setCurrentIndex(std::max(again, 0));
 
@@ -719,9 +751,9 @@ void HistoryWindow::reload()
     const QVariant driverPicked = Driver->currentData();
     const QSignalBlocker driverBlocker(Driver), downloadBlocker(DownloadDriver);
     Driver->clear();
-    Driver->addItem(kAllDrivers);
+    Driver->addItem(tr(kAllDrivers));
     DownloadDriver->clear();
-    DownloadDriver->addItem(kNoDriver, QString(QLatin1String("")));
+    DownloadDriver->addItem(tr(kNoDriver), QString(QLatin1String("")));
     const QString typed = GiveTo->currentText();
     GiveTo->clear();
     for (const history::Driver &d : drivers) {
@@ -730,14 +762,14 @@ void HistoryWindow::reload()
         GiveTo->addItem(d.name);
     }
     GiveTo->setEditText(typed);
-    Driver->addItem(kNoDriver, QString(QLatin1String(""))); // data: an empty, not a null, text
+    Driver->addItem(tr(kNoDriver), QString(QLatin1String(""))); // data: an empty, not a null, text
     const int driverAgain = driverPicked.isNull() ? 0 : Driver->findData(driverPicked);
     Driver->setCurrentIndex(std::max(driverAgain, 0));
     // A second driver beside one picked: any other driver.
     const QVariant comparedPicked = Compare->currentData();
     const QSignalBlocker compareBlocker(Compare);
     Compare->clear();
-    Compare->addItem(kNoComparison);
+    Compare->addItem(tr(kNoComparison));
     const QString first = Driver->currentData().toString();
     for (const history::Driver &d : drivers)
         if (!first.isEmpty() && history::driverKey(d.name) != history::driverKey(first))
@@ -751,8 +783,8 @@ void HistoryWindow::reload()
 QString HistoryWindow::notStored() const
 {
     if (m_store.held()) // a lock that passes: the next change tries again
-        return QStringLiteral("Not stored: %1. Try again once the other program is done with it.").arg(m_store.problem());
-    return QStringLiteral("The practice history is off: %1.").arg(m_store.problem());
+        return tr("Not stored: %1. Try again once the other program is done with it.").arg(m_store.problem());
+    return tr("The practice history is off: %1.").arg(m_store.problem());
 }
 
 void HistoryWindow::giveSelected(const QString &driver)
@@ -766,17 +798,21 @@ void HistoryWindow::giveSelected(const QString &driver)
         if (const history::Session *s = SessionRows->session(row.row()))
             ids.push_back(s->id);
     if (ids.empty()) {
-        Status->say(QStringLiteral("Select the sessions in the table first (Shift or Ctrl and a click for several)."));
+        Status->say(tr("Select the sessions in the table first (Shift or Ctrl and a click for several)."));
         return;
     }
     if (!m_store.assign(ids, driver)) {
         Status->say(notStored());
         return;
     }
-    const QString count = ids.size() == 1 ? QStringLiteral("1 session") : QStringLiteral("%1 sessions").arg(ids.size());
+    const qint64 count = qint64(ids.size());
     reload();
-    Status->say(driver.isEmpty() ? QStringLiteral("%1 taken back from their driver.").arg(count)
-                                     : QStringLiteral("%1 given to %2.").arg(count, driver));
+    Status->say(driver.isEmpty() ? translations::counted("HistoryWindow",
+                                                         QT_TRANSLATE_N_NOOP("HistoryWindow", "%n sessions taken back from their driver."),
+                                                         "1 session taken back from their driver.", count)
+                                 : translations::counted("HistoryWindow", QT_TRANSLATE_N_NOOP("HistoryWindow", "%n sessions given to %1."),
+                                                         "1 session given to %1.", count)
+                                       .arg(driver));
 }
 
 void HistoryWindow::setGoal(const QString &driver, const std::optional<history::Goal> &goal)
@@ -788,7 +824,7 @@ void HistoryWindow::setGoal(const QString &driver, const std::optional<history::
     reload();
     QString text = history::goalText(goal);
     text.remove(0, text.indexOf(QLatin1String(": ")) + 2);
-    Status->say(goal ? QStringLiteral("Goal of %1 set: %2.").arg(driver, text) : QStringLiteral("Goal of %1 cleared.").arg(driver));
+    Status->say(goal ? tr("Goal of %1 set: %2.").arg(driver, text) : tr("Goal of %1 cleared.").arg(driver));
 }
 
 // A small window over this one: the goal's two figures, set or cleared for the driver picked.
@@ -801,7 +837,7 @@ void HistoryWindow::editGoal()
     delete GoalDialog;
     GoalDialog = new QDialog(this);
     GoalDialog->setObjectName(QStringLiteral("GoalDialog"));
-    GoalDialog->setWindowTitle(QStringLiteral("Goal of %1").arg(driver));
+    GoalDialog->setWindowTitle(tr("Goal of %1").arg(driver));
     GoalDialog->setAttribute(Qt::WA_DeleteOnClose);
     auto *average = new QLineEdit(GoalDialog);
     average->setObjectName(QStringLiteral("GoalAverage"));
@@ -815,8 +851,8 @@ void HistoryWindow::editGoal()
     auto *redLights = new QLineEdit(GoalDialog);
     redLights->setObjectName(QStringLiteral("GoalRedLights"));
     redLights->setMaxLength(6);
-    redLights->setPlaceholderText(QStringLiteral("any"));
-    redLights->setToolTip(QStringLiteral("The largest share of a session's runs that may be red lights; empty: any share"));
+    redLights->setPlaceholderText(tr("any"));
+    redLights->setToolTip(tr("The largest share of a session's runs that may be red lights; empty: any share"));
     if (goal) {
         average->setText(locale.toString(goal->average, 'f', 3));
         spread->setText(locale.toString(goal->spread, 'f', 3));
@@ -826,14 +862,14 @@ void HistoryWindow::editGoal()
     auto *problem = new StatusLine(GoalDialog);
     problem->setObjectName(QStringLiteral("GoalProblem"));
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Average reaction time (s):"), average);
-    form->addRow(QStringLiteral("&Largest spread (s):"), spread);
-    form->addRow(QStringLiteral("&Red lights at most (% of runs):"), redLights);
+    form->addRow(tr("&Average reaction time (s):"), average);
+    form->addRow(tr("&Largest spread (s):"), spread);
+    form->addRow(tr("&Red lights at most (% of runs):"), redLights);
     auto *buttons = new QDialogButtonBox(GoalDialog);
-    QPushButton *set = buttons->addButton(QStringLiteral("&Set Goal"), QDialogButtonBox::AcceptRole);
+    QPushButton *set = buttons->addButton(tr("&Set Goal"), QDialogButtonBox::AcceptRole);
     set->setObjectName(QStringLiteral("SetGoalButton"));
     set->setDefault(true);
-    QPushButton *clear = buttons->addButton(QStringLiteral("&Clear Goal"), QDialogButtonBox::DestructiveRole);
+    QPushButton *clear = buttons->addButton(tr("&Clear Goal"), QDialogButtonBox::DestructiveRole);
     clear->setObjectName(QStringLiteral("ClearGoalButton"));
     clear->setEnabled(bool(goal));
     buttons->addButton(QDialogButtonBox::Cancel);
@@ -856,10 +892,10 @@ void HistoryWindow::editGoal()
             wrong->setFocus();
             wrong->selectAll();
             problem->say(wrong == redLights
-                                 ? QStringLiteral("The red-light limit is a percentage of the runs from 0 to 100, such as 10, or empty for any share.")
-                                 : QStringLiteral("The %1 is a time in seconds from 0 to 10 with at most three decimals, such as %2.")
-                                       .arg(a ? QStringLiteral("largest spread") : QStringLiteral("average reaction time"),
-                                            wrong->placeholderText()));
+                                 ? tr("The red-light limit is a percentage of the runs from 0 to 100, such as 10, or empty for any share.")
+                                 : (a ? tr("The largest spread is a time in seconds from 0 to 10 with at most three decimals, such as %1.")
+                                      : tr("The average reaction time is a time in seconds from 0 to 10 with at most three decimals, such as %1."))
+                                       .arg(wrong->placeholderText()));
             // Taller for the lines of the text, at the width the dialog has.
             GoalDialog->resize(GoalDialog->width(),
                                std::max(GoalDialog->height(), GoalDialog->layout()->totalHeightForWidth(GoalDialog->width())));
@@ -907,7 +943,7 @@ void HistoryWindow::periodEdited()
 {
     for (QLineEdit *edit : {From, To}) {
         if (!edit->text().trimmed().isEmpty() && !history::dayOf(edit->text())) {
-            Status->say(QStringLiteral("%1 takes a day as yyyy-MM-dd, such as %2, or nothing for any day.")
+            Status->say(tr("%1 takes a day as yyyy-MM-dd, such as %2, or nothing for any day.")
                                 .arg(edit->accessibleName(), QDate::currentDate().toString(Qt::ISODate)));
             return;
         }
@@ -948,7 +984,7 @@ void HistoryWindow::showSessions()
     const bool backwards = picked.period.since.isValid() && picked.period.until.isValid()
                            && picked.period.since > picked.period.until;
     const QString state = !m_store.canRecord() || m_store.held() ? notStored()
-                          : backwards ? QStringLiteral("From is after To: no session is in that period.")
+                          : backwards ? tr("From is after To: no session is in that period.")
                                       : QString();
     // Said once, not again at each refresh; cleared when it no longer holds, but an outcome of the
     // user's last change stays.
@@ -961,13 +997,17 @@ void HistoryWindow::showSessions()
     QString when;
     if (overview.sessions > 0) {
         const QString first = dateText(overview.first), last = dateText(overview.last);
-        when = first == last ? QStringLiteral(", on %1").arg(first) : QStringLiteral(", from %1 to %2").arg(first, last);
+        const QString counts = history::sessionsAndRuns(overview.sessions, overview.runs);
+        //: %1 is the number of sessions and runs ("3 sessions, 40 runs"), %2 a day.
+        when = first == last ? tr("%1, on %2").arg(counts, first)
+                             //: %1 is the number of sessions and runs ("3 sessions, 40 runs"), %2 and %3 days.
+                             : tr("%1, from %2 to %3").arg(counts, first, last);
     }
-    Summary->setText(!m_store.canRead() ? QStringLiteral("No practice history to show.")
+    Summary->setText(!m_store.canRead() ? tr("No practice history to show.")
                      : overview.sessions == 0
-                         ? (picked.period.isOpen() ? QStringLiteral("No sessions yet: run files are added as they are downloaded.")
-                                                   : QStringLiteral("No sessions in this period."))
-                         : history::sessionsAndRuns(overview.sessions, overview.runs) + when);
+                         ? (picked.period.isOpen() ? tr("No sessions yet: run files are added as they are downloaded.")
+                                                   : tr("No sessions in this period."))
+                         : when);
 
     showCharts(view, compared);
     showPractice(view, compared);
@@ -1005,8 +1045,8 @@ void HistoryWindow::showCharts(const history::PracticeView &view, const std::opt
         series->setVisible(bool(compared));
     if (compared) {
         const QString name = compared->selection.driver.value_or(QString());
-        ComparedAverageSeries->setName(QStringLiteral("Average, %1").arg(name));
-        ComparedSpreadSeries->setName(QStringLiteral("Spread, %1").arg(name));
+        ComparedAverageSeries->setName(tr("Average, %1").arg(name));
+        ComparedSpreadSeries->setName(tr("Spread, %1").arg(name));
     }
     // Markers where points stand apart; hundreds of them only cover the line, and take long to draw.
     const bool markers = std::max({plot.average.size(), plot.best.size(), plot.spread.size(), plot.redRate.size()})
@@ -1051,31 +1091,29 @@ void HistoryWindow::showCharts(const history::PracticeView &view, const std::opt
 
     const bool noShifts = std::all_of(plot.shiftAverage.begin(), plot.shiftAverage.end(),
                                       [](const QList<QPointF> &points) { return points.isEmpty(); });
-    const QString by = history::groupingCaption(grouping);
-    ReactionChart->chart()->setTitle(QStringLiteral("Reaction time (seconds)") + by);
-    ConsistencyChart->chart()->setTitle(QStringLiteral("Spread (seconds) and red lights (% of runs, right axis)") + by);
-    ShiftChart->chart()->setTitle(noShifts ? QStringLiteral("Shift averages (none in these sessions)")
-                                           : QStringLiteral("Shift averages (seconds)") + by);
+    const GroupedTexts &texts = kGroupedTexts[std::clamp(int(grouping), 0, int(std::size(kGroupedTexts)) - 1)];
+    ReactionChart->chart()->setTitle(tr(texts.reaction));
+    ConsistencyChart->chart()->setTitle(tr(texts.consistency));
+    ShiftChart->chart()->setTitle(noShifts ? tr("Shift averages (none in these sessions)") : tr(texts.shifts));
 
     // What a screen reader says of each chart.
-    const QString each = grouping == history::Grouping::Session
-                             ? QStringLiteral("one point per session")
-                             : QStringLiteral("one point per%1, the mean of its sessions").arg(by.mid(4));
-    const QString of = overview.sessions == 0 ? QStringLiteral("no sessions")
-                                              : QStringLiteral("%1 from %2 to %3, %4")
+    const QString each = tr(texts.each);
+    const QString of = overview.sessions == 0 ? tr("no sessions")
+                                              //: %1 is the number of sessions and runs, %2 and %3 days, %4 what a point is.
+                                              : tr("%1 from %2 to %3, %4")
                                                     .arg(history::sessionsAndRuns(overview.sessions, overview.runs),
                                                          dateText(overview.first), dateText(overview.last), each);
-    ReactionChart->setAccessibleName(QStringLiteral("Reaction time chart"));
+    ReactionChart->setAccessibleName(tr("Reaction time chart"));
     ReactionChart->setAccessibleDescription(
-        QStringLiteral("Average and best reaction time in seconds, and the average of the last %1 points: %2")
+        tr("Average and best reaction time in seconds, and the average of the last %1 points: %2")
             .arg(history::kMovingAverageSpan)
             .arg(of));
-    ConsistencyChart->setAccessibleName(QStringLiteral("Spread and red lights chart"));
+    ConsistencyChart->setAccessibleName(tr("Spread and red lights chart"));
     ConsistencyChart->setAccessibleDescription(
-        QStringLiteral("Spread of the reaction times in seconds, and red lights in percent of the runs: %1").arg(of));
-    ShiftChart->setAccessibleName(QStringLiteral("Shift averages chart"));
-    ShiftChart->setAccessibleDescription(noShifts ? QStringLiteral("No shift times in these sessions")
-                                                  : QStringLiteral("Shift averages in seconds: %1").arg(of));
+        tr("Spread of the reaction times in seconds, and red lights in percent of the runs: %1").arg(of));
+    ShiftChart->setAccessibleName(tr("Shift averages chart"));
+    ShiftChart->setAccessibleDescription(noShifts ? tr("No shift times in these sessions")
+                                                  : tr("Shift averages in seconds: %1").arg(of));
 }
 
 namespace {
@@ -1085,11 +1123,12 @@ namespace {
 QString goalProgressText(const QString &driver, const history::PracticeView &view)
 {
     if (!view.goal)
-        return QStringLiteral("%1 has no goal: Set Goal sets a target average, a largest spread and a red-light limit.")
+        return HistoryWindow::tr("%1 has no goal: Set Goal sets a target average, a largest spread and a red-light limit.")
             .arg(driver);
     QString goal = history::goalText(view.goal);
     goal.remove(0, goal.indexOf(QLatin1String(": ")) + 2);
-    return QStringLiteral("Goal of %1: %2. %3.")
+    //: %1 is the driver, %2 the goal's figures, %3 how many of the last sessions met it.
+    return HistoryWindow::tr("Goal of %1: %2. %3.")
         .arg(driver, goal, history::goalCountText(view.practice.goalCount.value_or(history::GoalCount{})));
 }
 
@@ -1099,19 +1138,22 @@ QString bestsText(const history::PracticeView &view, const QString &heading)
     const history::Bests &bests = view.practice.bests;
     const QLocale locale;
     const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
-    const QString limit = view.goal && view.goal->redLights
-                              ? QStringLiteral(" (at most %1 % red lights)").arg(locale.toString(*view.goal->redLights, 'g', 4))
-                              : QString();
+    const bool limited = view.goal && view.goal->redLights;
+    const QString limit = limited ? locale.toString(*view.goal->redLights, 'g', 4) : QString();
     QStringList parts;
     const auto best = [&](const QString &name, const std::optional<history::Best> &b) {
         if (b)
-            parts << QStringLiteral("%1 %2 s (%3, %4)").arg(name, seconds(b->value), dateText(b->session.arrived), b->session.fileName());
+            //: A personal best: %1 is its name, %2 the seconds, %3 the session's day, %4 its file.
+            parts << HistoryWindow::tr("%1 %2 s (%3, %4)").arg(name, seconds(b->value), dateText(b->session.arrived), b->session.fileName());
     };
-    best(QStringLiteral("Best average") + limit, bests.average);
-    best(QStringLiteral("Fastest reaction"), bests.reaction);
-    best(QStringLiteral("Lowest spread") + limit, bests.spread);
+    best(limited ? HistoryWindow::tr("Best average (at most %1 % red lights)").arg(limit) : HistoryWindow::tr("Best average"),
+         bests.average);
+    best(HistoryWindow::tr("Fastest reaction"), bests.reaction);
+    best(limited ? HistoryWindow::tr("Lowest spread (at most %1 % red lights)").arg(limit) : HistoryWindow::tr("Lowest spread"),
+         bests.spread);
     if (view.goal && bests.streakEnd)
-        parts << QStringLiteral("Longest streak meeting the goal: %1 (to %2)").arg(bests.streak).arg(dateText(bests.streakEnd->arrived));
+        //: %1 is a number of sessions, %2 the day of the streak's last.
+        parts << HistoryWindow::tr("Longest streak meeting the goal: %1 (to %2)").arg(bests.streak).arg(dateText(bests.streakEnd->arrived));
     if (parts.isEmpty())
         return {};
     parts << history::trendText(view.practice.trend);
@@ -1135,10 +1177,10 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
     if (compared)
         goalLine += QLatin1Char(' ') + goalProgressText(compared->selection.driver.value_or(QString()), *compared);
     GoalProgress->setText(goalLine);
-    const QString bests = bestsText(view, compared ? QStringLiteral("Personal bests of %1").arg(*driver) : QStringLiteral("Personal bests"));
+    const QString bests = bestsText(view, compared ? tr("Personal bests of %1").arg(*driver) : tr("Personal bests"));
     Bests->setText(bests);
     Bests->setVisible(!bests.isEmpty());
-    const QString other = compared ? bestsText(*compared, QStringLiteral("Personal bests of %1").arg(compared->selection.driver.value_or(QString())))
+    const QString other = compared ? bestsText(*compared, tr("Personal bests of %1").arg(compared->selection.driver.value_or(QString())))
                                    : QString();
     ComparedBests->setText(other);
     ComparedBests->setVisible(!other.isEmpty());
@@ -1152,15 +1194,15 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
     m_redLights->clear();
     m_bins->clear();
     const QString firstName = driver.value_or(QString()), secondName = compared ? compared->selection.driver.value_or(QString()) : QString();
-    auto *counts = new QBarSet(compared ? QStringLiteral("Runs, %1").arg(firstName) : QStringLiteral("Runs"));
+    auto *counts = new QBarSet(compared ? tr("Runs, %1").arg(firstName) : tr("Runs"));
     counts->setObjectName(QStringLiteral("Runs"));
-    auto *reds = new QBarSet(compared ? QStringLiteral("Red lights, %1").arg(firstName) : QStringLiteral("Red lights"));
+    auto *reds = new QBarSet(compared ? tr("Red lights, %1").arg(firstName) : tr("Red lights"));
     reds->setObjectName(QStringLiteral("Red lights"));
     QBarSet *comparedCounts = nullptr, *comparedReds = nullptr;
     if (compared) {
-        comparedCounts = new QBarSet(QStringLiteral("Runs, %1").arg(secondName));
+        comparedCounts = new QBarSet(tr("Runs, %1").arg(secondName));
         comparedCounts->setObjectName(QStringLiteral("ComparedRuns"));
-        comparedReds = new QBarSet(QStringLiteral("Red lights, %1").arg(secondName));
+        comparedReds = new QBarSet(tr("Red lights, %1").arg(secondName));
         comparedReds->setObjectName(QStringLiteral("ComparedRed lights"));
     }
     QStringList labels, spoken;
@@ -1179,9 +1221,10 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
             most = std::max(most, comparedBars.counts[i]);
         }
         if (count > 0)
-            spoken << QStringLiteral("%1 from %2 s").arg(count).arg(time);
+            //: A bar of the distribution, for a screen reader: %1 runs from %2 seconds on.
+            spoken << tr("%1 from %2 s").arg(count).arg(time);
     }
-    labels << QStringLiteral("Red");
+    labels << tr("Red");
     *counts << 0;
     *reds << distribution.reds;
     m_distribution->append(counts);
@@ -1195,14 +1238,17 @@ void HistoryWindow::showPractice(const history::PracticeView &view, const std::o
     m_bins->append(labels);
     m_mostRuns = std::max(1, most);
     fitAxes();
-    DistributionChart->chart()->setTitle(QStringLiteral("Reaction times (runs per 0.01 s), red lights apart"));
+    DistributionChart->chart()->setTitle(tr("Reaction times (runs per 0.01 s), red lights apart"));
     DistributionChart->chart()->legend()->setVisible(bool(compared));
-    DistributionChart->setAccessibleName(QStringLiteral("Reaction time distribution chart"));
+    DistributionChart->setAccessibleName(tr("Reaction time distribution chart"));
     // What the bars show, for a screen reader: each bin's count.
-    DistributionChart->setAccessibleDescription(QStringLiteral("%1 runs, %2 red lights%3")
-                                                    .arg(distribution.runs)
-                                                    .arg(distribution.reds)
-                                                    .arg(spoken.isEmpty() ? QString() : QStringLiteral(": ") + spoken.join(QStringLiteral(", "))));
+    const QString counted = translations::counted("HistoryWindow", QT_TRANSLATE_N_NOOP("HistoryWindow", "%n runs, %1 red lights"),
+                                                  "1 runs, %1 red lights", distribution.runs)
+                                .arg(distribution.reds);
+    DistributionChart->setAccessibleDescription(
+        spoken.isEmpty() ? counted
+                         //: %1 is the runs and red lights, %2 each bar's count.
+                         : tr("%1: %2").arg(counted, spoken.join(QStringLiteral(", "))));
     applyPalette();
 }
 
@@ -1277,6 +1323,6 @@ void HistoryWindow::sessionChosen(int row)
         return;
     // Copied: loading the file may have the table read again.
     const QString path = session->path, name = session->fileName();
-    Status->say(m_open(path) ? QStringLiteral("%1 is shown in the main window.").arg(name)
-                                 : QStringLiteral("The run file %1 is not in the Statistics folder.").arg(name));
+    Status->say(m_open(path) ? tr("%1 is shown in the main window.").arg(name)
+                                 : tr("The run file %1 is not in the Statistics folder.").arg(name));
 }

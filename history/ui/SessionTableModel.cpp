@@ -8,7 +8,7 @@
 #include <limits>
 
 SessionTableModel::SessionTableModel(history::PracticeStore &store, QObject *parent)
-    : QAbstractTableModel(parent), m_store(store), m_header(history::tableHeader() << QStringLiteral("Goal met"))
+    : QAbstractTableModel(parent), m_store(store), m_header(history::tableHeader() << tr("Goal met"))
 {
 }
 
@@ -118,18 +118,19 @@ QVariant SessionTableModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole: {
         // A table cell's accessible name: said with its column's, as a tick alone would say little.
         if (index.column() == kGoalColumn)
-            return !measured(*s) ? QString() : metGoal(*s) ? QStringLiteral("Goal met") : QStringLiteral("Goal not met");
+            return !measured(*s) ? QString() : metGoal(*s) ? tr("Goal met") : tr("Goal not met");
         const Block &block = blockOf(index.row());
         const QString value = block.texts[size_t(index.row() - block.first)].value(index.column());
-        return value.isEmpty() ? QString() : m_header.value(index.column()) + QStringLiteral(": ") + value;
+        //: A table cell for a screen reader: %1 is its column, %2 its text ("Average: 0.515").
+        return value.isEmpty() ? QString() : tr("%1: %2").arg(m_header.value(index.column()), value);
     }
     case Qt::ForegroundRole:
         return !s->figures && m_muted.isValid() ? QVariant(m_muted) : QVariant();
     case Qt::ToolTipRole:
         if (!s->figures)
-            return QStringLiteral("The file's counts are not numbers: it has no figures to show");
+            return tr("The file's counts are not numbers: it has no figures to show");
         if (index.column() == kGoalColumn && metGoal(*s))
-            return QStringLiteral("This session met the goal");
+            return tr("This session met the goal");
         return index.column() == 2 ? QVariant(QDir::toNativeSeparators(s->path)) : QVariant();
     }
     return {};

@@ -10,6 +10,7 @@
 #include "report/ReportData.h"
 #include "report/ui/Report.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -143,7 +144,8 @@ QString programHelp()
     return usageOf({QStringLiteral("vantrelock-mirelon"), QStringLiteral("vantrelock-mirelon --version"),
                     QStringLiteral("vantrelock-mirelon --help"), QLatin1String(kReportForms[0]),
                     QLatin1String(kReportForms[1])})
-        + QStringLiteral("\n"
+        + QLatin1Char('\n')
+        + QCoreApplication::translate("ReportCommand",
                          "Without arguments, opens the Vantrelock Mirelon window: the practice tree's run files,\n"
                          "their charts and CSV export, the display picture, the settings and the practice history.\n"
                          "--report writes one run file's report, --history-report the practice history's, as PDF\n"
