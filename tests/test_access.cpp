@@ -11,6 +11,7 @@
 #include "tests/support/TestSupport.h"
 #include "tools/sim/ImageCommands.h"
 #include "tools/sim/SettingsCommands.h"
+#include "widgets/Accessible.h"
 #include "widgets/Busy.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/ColorPanel.h"
@@ -386,6 +387,9 @@ private slots:
         QCOMPARE(Form1->statistics->RTLabel->text(), QStringLiteral("RT: 0.420"));
         QTest::keyClick(Form1->statistics->Chart1, Qt::Key_Down);
         QCOMPARE(Form1->statistics->ComboBox1->currentIndex(), 1);
+        // Said for a screen reader, as the list does not have the keyboard: the series now shown.
+        QCOMPARE(Form1->statistics->RunSpoken->text(), Form1->statistics->Chart1->accessibleDescription());
+        QVERIFY(Form1->statistics->RunSpoken->text().contains(QLatin1String("Shift 1 times of FIRST.txt")));
         QVERIFY(Form1->statistics->Series3->isVisible());
         QVERIFY(!Form1->statistics->Series1->isVisible());
         Form1->hide();

@@ -191,6 +191,8 @@ void wireChartKeys(StatisticsGroup &form, const std::shared_ptr<Hover> &hover)
             if (index >= 0 && index < selector->count() && index != selector->currentIndex()) {
                 selector->setCurrentIndex(index);
                 emit selector->activated(index);
+                // The list does not have the keyboard, so a screen reader hears the change here.
+                form.RunSpoken->say(form.Chart1->accessibleDescription());
             }
             return true;
         }
