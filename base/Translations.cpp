@@ -12,13 +12,32 @@ namespace translations {
 
 namespace {
 
-bool install(const QLocale &locale, const QString &name, const QString &folder)
+// Qt 6 asks for its dialogs' standard buttons (Yes, No, Cancel) under QPlatformTheme; a language
+// that has only the older whole qt_xx.qm holds them under QDialogButtonBox. This asks there.
+class OlderButtonTexts : public QTranslator
+{
+public:
+    explicit OlderButtonTexts(const QTranslator *older) : QTranslator(QCoreApplication::instance()), m_older(older) {}
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        if (qstrcmp(context, "QPlatformTheme") != 0)
+            return {};
+        return m_older->translate("QDialogButtonBox", sourceText, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QTranslator *m_older;
+};
+
+QTranslator *install(const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(locale, name, QStringLiteral("_"), folder) && QCoreApplication::installTranslator(translator))
-        return true;
+        return translator;
     delete translator;
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -35,8 +54,10 @@ void installTranslations()
         // Qt's own in the same language: qtbase_xx.qm, or the older whole qt_xx.qm that some
         // languages still have alone.
         const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!install(language, QStringLiteral("qtbase"), folder))
-            install(language, QStringLiteral("qt"), folder);
+        if (install(language, QStringLiteral("qtbase"), folder))
+            return;
+        if (const QTranslator *older = install(language, QStringLiteral("qt"), folder))
+            QCoreApplication::installTranslator(new OlderButtonTexts(older));
         return;
     }
 }

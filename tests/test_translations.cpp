@@ -28,11 +28,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("give");   // a text of the program
         QTest::addColumn<QString>("cancel"); // one of Qt's own
-        QTest::newRow("German") << "de_DE" << "Zuweisen" << "Abbrechen";
-        QTest::newRow("Swedish") << "sv_SE" << "Ge" << "Avbryt";
-        QTest::newRow("English") << "en_GB" << "Give" << "Cancel";
-        QTest::newRow("C") << "C" << "Give" << "Cancel";
-        QTest::newRow("no translation") << "fr_FR" << "Give" << "Cancel";
+        QTest::addColumn<QString>("no");     // a message box's button, which Swedish has only in Qt's older file
+        QTest::newRow("German") << "de_DE" << "Zuweisen" << "Abbrechen" << "&Nein";
+        QTest::newRow("Swedish") << "sv_SE" << "Ge" << "Avbryt" << "&Nej";
+        QTest::newRow("English") << "en_GB" << "Give" << "Cancel" << "&No";
+        QTest::newRow("C") << "C" << "Give" << "Cancel" << "&No";
+        QTest::newRow("no translation") << "fr_FR" << "Give" << "Cancel" << "&No";
     }
 
     void languageOfTheDesktop()
@@ -40,10 +41,12 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, give);
         QFETCH(QString, cancel);
+        QFETCH(QString, no);
         QLocale::setDefault(QLocale(locale));
         translations::installTranslations();
         QCOMPARE(QCoreApplication::translate("HistoryWindow", "Give"), give);
         QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), cancel);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), no);
     }
 
     // English comes first in the list: a later language is not taken.
