@@ -1,8 +1,16 @@
 #include "settings/SettingsDecoders.h"
 
+#include <QCoreApplication>
+
 namespace settings {
 
 namespace {
+
+// A value's word in the reader's language; the tables mark theirs with QT_TRANSLATE_NOOP.
+QString shown(const char *text)
+{
+    return QCoreApplication::translate("SettingsDecoders", text);
+}
 
 // The field held to the rule's length, so that a short field never reads past its end.
 QString fit(QStringView chars, int length)
@@ -14,7 +22,7 @@ std::optional<QString> pick(QChar code, std::initializer_list<std::pair<char, co
 {
     for (const auto &[key, text] : table)
         if (code == QLatin1Char(key))
-            return QString::fromLatin1(text);
+            return shown(text);
     return std::nullopt;
 }
 
@@ -30,22 +38,28 @@ QString dropLeadingZero(const QString &f)
 std::optional<QString> decodeName(QStringView chars)
 {
     const QString f = fit(chars, 8);
-    return f == QString(8, QLatin1Char(' ')) ? QStringLiteral("Off") : f;
+    return f == QString(8, QLatin1Char(' ')) ? shown(QT_TRANSLATE_NOOP("SettingsDecoders", "Off")) : f;
 }
 
 std::optional<QString> decodeTree(QStringView chars)
 {
-    return pick(fit(chars, 1).at(0), {{'1', "Full"}, {'2', "Pro"}, {'4', "Block"}});
+    return pick(fit(chars, 1).at(0), {{'1', QT_TRANSLATE_NOOP("SettingsDecoders", "Full")},
+                                      {'2', QT_TRANSLATE_NOOP("SettingsDecoders", "Pro")},
+                                      {'4', QT_TRANSLATE_NOOP("SettingsDecoders", "Block")}});
 }
 
 std::optional<QString> decodeMotion(QStringView chars)
 {
-    return pick(fit(chars, 1).at(0), {{'1', "Release"}, {'2', "Press"}, {'4', "Prs/Rls"}});
+    return pick(fit(chars, 1).at(0), {{'1', QT_TRANSLATE_NOOP("SettingsDecoders", "Release")},
+                                      {'2', QT_TRANSLATE_NOOP("SettingsDecoders", "Press")},
+                                      //: short for Press/Release, in a narrow column
+                                      {'4', QT_TRANSLATE_NOOP("SettingsDecoders", "Prs/Rls")}});
 }
 
 std::optional<QString> decodeFlag(QStringView chars)
 {
-    return fit(chars, 1).at(0) == QLatin1Char('Y') ? QStringLiteral("On") : QStringLiteral("Off");
+    return fit(chars, 1).at(0) == QLatin1Char('Y') ? shown(QT_TRANSLATE_NOOP("SettingsDecoders", "On"))
+                                                   : shown(QT_TRANSLATE_NOOP("SettingsDecoders", "Off"));
 }
 
 std::optional<QString> decodeFraction(QStringView chars)
@@ -67,20 +81,33 @@ std::optional<QString> decodeDial(QStringView chars)
 std::optional<QString> decodeBump(QStringView chars)
 {
     const QString f = fit(chars, 4);
-    return QStringLiteral("0.") + f.left(3)
-           + (f.at(3) == QLatin1Char('U') ? QStringLiteral(" Up") : QStringLiteral(" Down"));
+    const QString bump = QStringLiteral("0.") + f.left(3);
+    if (f.at(3) == QLatin1Char('U')) {
+        //: %1 is the bump added to the dial-in, as 0.010
+        return QCoreApplication::translate("SettingsDecoders", "%1 Up").arg(bump);
+    }
+    //: %1 is the bump taken from the dial-in, as 0.010
+    return QCoreApplication::translate("SettingsDecoders", "%1 Down").arg(bump);
 }
 
 std::optional<QString> decodeShiftLight(QStringView chars)
 {
     const QString f = fit(chars, 2);
-    return (f.at(0) == QLatin1Char('Y') ? QStringLiteral("On ") : QStringLiteral("Off "))
-           + (f.at(1) == QLatin1Char('T') ? QStringLiteral("Tree") : QStringLiteral("Display"));
+    // Whether the light is on, and where it shows.
+    const bool on = f.at(0) == QLatin1Char('Y');
+    if (f.at(1) == QLatin1Char('T'))
+        return on ? shown(QT_TRANSLATE_NOOP("SettingsDecoders", "On Tree"))
+                  : shown(QT_TRANSLATE_NOOP("SettingsDecoders", "Off Tree"));
+    return on ? shown(QT_TRANSLATE_NOOP("SettingsDecoders", "On Display"))
+              : shown(QT_TRANSLATE_NOOP("SettingsDecoders", "Off Display"));
 }
 
 std::optional<QString> decodeRandomDial(QStringView chars)
 {
-    return pick(fit(chars, 1).at(0), {{'0', "Off"}, {'1', "Random"}, {'2', "Left First"}, {'3', "Right First"}});
+    return pick(fit(chars, 1).at(0), {{'0', QT_TRANSLATE_NOOP("SettingsDecoders", "Off")},
+                                      {'1', QT_TRANSLATE_NOOP("SettingsDecoders", "Random")},
+                                      {'2', QT_TRANSLATE_NOOP("SettingsDecoders", "Left First")},
+                                      {'3', QT_TRANSLATE_NOOP("SettingsDecoders", "Right First")}});
 }
 
 std::optional<QString> decodeRange(QStringView chars)
@@ -91,7 +118,8 @@ std::optional<QString> decodeRange(QStringView chars)
 
 std::optional<QString> decodeUserMode(QStringView chars)
 {
-    return fit(chars, 1).at(0) == QLatin1Char('S') ? QStringLiteral("Single") : QStringLiteral("Dual");
+    return fit(chars, 1).at(0) == QLatin1Char('S') ? shown(QT_TRANSLATE_NOOP("SettingsDecoders", "Single"))
+                                                   : shown(QT_TRANSLATE_NOOP("SettingsDecoders", "Dual"));
 }
 
 std::optional<QString> decodeTwoDigits(QStringView chars)
@@ -107,7 +135,9 @@ std::optional<QString> decodeLongTime(QStringView chars)
 
 std::optional<QString> decodeMotionR(QStringView chars)
 {
-    return pick(fit(chars, 1).at(0), {{'1', "Release"}, {'2', "Press"}, {'4', "Press/Release"}});
+    return pick(fit(chars, 1).at(0), {{'1', QT_TRANSLATE_NOOP("SettingsDecoders", "Release")},
+                                      {'2', QT_TRANSLATE_NOOP("SettingsDecoders", "Press")},
+                                      {'4', QT_TRANSLATE_NOOP("SettingsDecoders", "Press/Release")}});
 }
 
 const std::vector<Piece> &practicePieces()

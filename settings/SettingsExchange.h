@@ -24,11 +24,15 @@ enum class RallyRead { Read, Refused, TimedOut };
 // "R", the status, and after "OK" the rallycross record.
 RallyRead readRallySettings(SerialLink &link, const PieceSink &sink);
 
+// A row's caption (from the tables below) in the reader's language.
+QString captionText(const char *caption);
+
 // The caption a value label stands under or beside, with its lane for the two lane columns:
-// "Tree Type (left lane)". Empty for an unknown label.
+// "Tree Type (left lane)", in the reader's language. Empty for an unknown label.
 QString captionOf(const QString &valueLabel);
 
-// The settings window's rows: captions and the value labels they describe, top to bottom.
+// The settings window's rows: captions (in English) and the value labels they describe, top to
+// bottom.
 struct LaneRow {
     const char *caption, *captionLabel, *left, *right;
 };

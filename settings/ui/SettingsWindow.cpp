@@ -20,8 +20,15 @@
 
 namespace {
 
-const QString kPracticeHeading = QStringLiteral("Current Practice Settings");
-const QString kRallyHeading = QStringLiteral("Current Rallycross Settings");
+QString practiceHeading()
+{
+    return TForm3::tr("Current Practice Settings");
+}
+QString rallyHeading()
+{
+    return TForm3::tr("Current Rallycross Settings");
+}
+// The design-time texts of the value labels, shown until a read fills them.
 const QString kLanePlaceholder = QStringLiteral("LLog");
 const QString kGeneralPlaceholder = QStringLiteral("RdmDial");
 const QString kRallyPlaceholder = QStringLiteral("LRollR");
@@ -147,7 +154,7 @@ TForm3::TForm3(ConnectGroup &device, QWidget *parent)
     static const bool accessible = (QAccessible::installFactory(settingsContentAccessible), true);
     Q_UNUSED(accessible);
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setModal(true);
     // Every control is placed by hand on the content, which scrolls where the window does not fit.
     Content = new QWidget;
@@ -159,15 +166,15 @@ TForm3::TForm3(ConnectGroup &device, QWidget *parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(kEdgeMargin, kEdgeMargin, 30, 30);
     Panel1->setClickable(true);
-    Panel1->setAccessibleName(QStringLiteral("Close"));
+    Panel1->setAccessibleName(tr("Close"));
     Image2 = new ImageView(Panel1);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(2, 2, 25, 25);
     Image2->setPicture(returnArrowPicture());
-    Image2->setToolTip(QStringLiteral("Close"));
-    Image2->setAccessibleName(QStringLiteral("Return arrow"));
+    Image2->setToolTip(tr("Close"));
+    Image2->setAccessibleName(tr("Return arrow"));
 
-    Label1 = new ClickLabel(kPracticeHeading, Content);
+    Label1 = new ClickLabel(practiceHeading(), Content);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arial(20, true));
     centreHeading();
@@ -187,11 +194,11 @@ void TForm3::buildPracticePage()
     page->setGeometry(0, 0, kClientWidth, kClientHeight);
     page->lower();
     const QFont sectionFont = arial(16);
-    Label2 = makeLabel(page, "Label2", QStringLiteral("Left Lane"), sectionFont);
+    Label2 = makeLabel(page, "Label2", tr("Left Lane"), sectionFont);
     centreAt(Label2, kLeftLaneCentre, 40);
-    Label3 = makeLabel(page, "Label3", QStringLiteral("Right Lane"), sectionFont);
+    Label3 = makeLabel(page, "Label3", tr("Right Lane"), sectionFont);
     centreAt(Label3, kRightLaneCentre, 40);
-    Label4 = makeLabel(page, "Label4", QStringLiteral("General Settings"), sectionFont);
+    Label4 = makeLabel(page, "Label4", tr("General Settings"), sectionFont);
     centreAt(Label4, kClientWidth / 2, kGeneralHeadingTop);
 
     // The members in the order of the rows' table.
@@ -206,13 +213,16 @@ void TForm3::buildPracticePage()
     int y = kLaneTop;
     for (std::size_t i = 0; i < std::size(lanes); ++i) {
         const settings::LaneRow &row = settings::laneRows()[i];
-        QLabel *caption = makeLabel(page, row.captionLabel, QLatin1String(row.caption), captionFont());
+        const QString shownCaption = settings::captionText(row.caption);
+        QLabel *caption = makeLabel(page, row.captionLabel, shownCaption, captionFont());
         *lanes[i][0] = caption;
         centreAt(caption, kLaneCaptionCentre, y);
-        *lanes[i][1] = valueLabel(row.left, kLanePlaceholder, page, valueFont(), kLeftLaneCentre, y,
-                                  QStringLiteral("Left lane, ") + QLatin1String(row.caption));
-        *lanes[i][2] = valueLabel(row.right, kLanePlaceholder, page, valueFont(), kRightLaneCentre, y,
-                                  QStringLiteral("Right lane, ") + QLatin1String(row.caption));
+        //: what a screen reader says before a value; %1 is the row's caption, as Tree Speed
+        const QString left = tr("Left lane, %1").arg(shownCaption);
+        //: what a screen reader says before a value; %1 is the row's caption, as Tree Speed
+        const QString right = tr("Right lane, %1").arg(shownCaption);
+        *lanes[i][1] = valueLabel(row.left, kLanePlaceholder, page, valueFont(), kLeftLaneCentre, y, left);
+        *lanes[i][2] = valueLabel(row.right, kLanePlaceholder, page, valueFont(), kRightLaneCentre, y, right);
         y += kRowSpacing;
     }
 
@@ -227,15 +237,15 @@ void TForm3::buildPracticePage()
     y = kGeneralTop;
     for (std::size_t i = 0; i < std::size(general); ++i) {
         const settings::GeneralRow &row = settings::generalRows()[i];
-        QLabel *leftCaption = makeLabel(page, row.leftCaptionLabel, QLatin1String(row.leftCaption), captionFont());
+        const QString leftText = settings::captionText(row.leftCaption);
+        const QString rightText = settings::captionText(row.rightCaption);
+        QLabel *leftCaption = makeLabel(page, row.leftCaptionLabel, leftText, captionFont());
         *general[i][0] = leftCaption;
         leftCaption->move(kEdgeMargin, y);
-        *general[i][1] = valueLabel(row.left, kGeneralPlaceholder, page, valueFont(), kGeneralLeftCentre, y,
-                                    QLatin1String(row.leftCaption));
-        *general[i][2] = valueLabel(row.right, kGeneralPlaceholder, page, valueFont(), kGeneralRightCentre, y,
-                                    QLatin1String(row.rightCaption));
-        QLabel *rightCaption =
-            makeLabel(page, row.rightCaptionLabel, QLatin1String(row.rightCaption), captionFont());
+        *general[i][1] = valueLabel(row.left, kGeneralPlaceholder, page, valueFont(), kGeneralLeftCentre, y, leftText);
+        *general[i][2] =
+            valueLabel(row.right, kGeneralPlaceholder, page, valueFont(), kGeneralRightCentre, y, rightText);
+        QLabel *rightCaption = makeLabel(page, row.rightCaptionLabel, rightText, captionFont());
         *general[i][3] = rightCaption;
         rightCaption->move(kClientWidth - kEdgeMargin - rightCaption->width(), y);
         y += kRowSpacing;
@@ -262,10 +272,11 @@ void TForm3::buildRallyPage()
     int y = kRallyTop;
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const settings::RallyRow &row = settings::rallyRows()[i];
-        QLabel *caption = makeLabel(Panel2, row.captionLabel, QLatin1String(row.caption), rallyCaption);
+        const QString shownCaption = settings::captionText(row.caption);
+        QLabel *caption = makeLabel(Panel2, row.captionLabel, shownCaption, rallyCaption);
         *rows[i][0] = caption;
         caption->move(kRallyCaptionRight - caption->width(), y);
-        *rows[i][1] = valueLabel(row.value, kRallyPlaceholder, Panel2, rallyValue, -1, y, QLatin1String(row.caption));
+        *rows[i][1] = valueLabel(row.value, kRallyPlaceholder, Panel2, rallyValue, -1, y, shownCaption);
         (*rows[i][1])->move(kRallyValueLeft, y);
         y += kRallySpacing;
     }
@@ -316,7 +327,7 @@ void TForm3::FormActivate()
     // The heading acts as a button (pointer, Tab, Space) only when it switches pages.
     Label1->setClickable(rcTest);
     showRallyPage(false);
-    Label1->setText(kPracticeHeading);
+    Label1->setText(practiceHeading());
     centreHeading();
 }
 
@@ -367,11 +378,11 @@ void TForm3::Label1Click()
 {
     if (m_device.rallycross && !rally && rcTest) {
         rally = true;
-        Label1->setText(kRallyHeading);
+        Label1->setText(rallyHeading());
         showRallyPage(true);
     } else if (m_device.rallycross && rally) {
         rally = false;
-        Label1->setText(kPracticeHeading);
+        Label1->setText(practiceHeading());
         showRallyPage(false);
     } else {
         return;
