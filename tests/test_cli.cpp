@@ -1153,6 +1153,56 @@ private slots:
         QVERIFY2(r.out.startsWith(QStringLiteral("vantrelock %1\n").arg(programVersion())), qPrintable(r.out));
         QVERIFY2(r.out.contains(QStringLiteral("License GPL-3.0-or-later")), qPrintable(r.out));
     }
+
+    // In German and Swedish the tool speaks the language, and what scripts read stays as written:
+    // the CSVs, the paths written, the exit statuses and the program's name before a message.
+    void scriptsReadTheSameInEveryLanguage()
+    {
+        const WorkingFolders folders = workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL));
+        QVERIFY(QDir().mkpath(folders.statistics));
+        const QString runFile = QDir(folders.statistics).filePath(QStringLiteral("LANGUAGE.txt"));
+        QFile file(runFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sim::encodeRunFile(sim::generateSession(31, 12), sim::RunFileKind::Full));
+        file.close();
+        QTemporaryDir dir;
+        QImage photo(40, 20, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        QVERIFY(photo.save(dir.filePath(QStringLiteral("car.png"))));
+
+        const auto tool = [](const QString &language, const QStringList &args) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char *name : {"LC_ALL", "LC_MESSAGES"})
+                environment.remove(QLatin1String(name));
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(VANTRELOCK_TOOL), args);
+            process.waitForFinished(20000);
+            return Run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                       QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        };
+        const QList<QStringList> commands = {
+            {QStringLiteral("history"), QStringLiteral("--csv")},
+            {QStringLiteral("export"), runFile, QStringLiteral("-o"), QStringLiteral("-")},
+            {QStringLiteral("image"), QStringLiteral("fit"), dir.filePath(QStringLiteral("car.png")), QStringLiteral("-o"), dir.path()},
+            {QStringLiteral("fly")},
+        };
+        for (const QStringList &args : commands) {
+            const Run english = tool(QStringLiteral("en"), args);
+            QVERIFY2(english.status == kExitOk ? !english.out.isEmpty() : english.status == kExitUsage, qPrintable(english.err));
+            for (const QString language : {QStringLiteral("de"), QStringLiteral("sv")}) {
+                const Run spoken = tool(language, args);
+                const QString what = language + QLatin1Char(' ') + args.join(QLatin1Char(' '));
+                QVERIFY2(spoken.status == english.status, qPrintable(what));
+                QVERIFY2(spoken.out == english.out, qPrintable(what + QLatin1Char('\n') + spoken.out));
+                QVERIFY2(spoken.err.startsWith(QLatin1String("vantrelock: ")) == english.err.startsWith(QLatin1String("vantrelock: ")),
+                         qPrintable(what + QLatin1Char('\n') + spoken.err));
+                QVERIFY2(spoken.err.isEmpty() || spoken.err != english.err, qPrintable(what + QLatin1Char('\n') + spoken.err));
+            }
+        }
+        QVERIFY(QFile::remove(runFile));
+    }
 };
 
 MIRELON_TEST_MAIN(CliTest)

@@ -4,34 +4,54 @@
 
 namespace cli {
 
-using cmdline::optionLine;
+namespace {
+
+// A text of the table of commands or of an option, in the reader's language.
+QString translated(const QString &english)
+{
+    return Cli::tr(english.toUtf8().constData());
+}
+
+QString translatedOptionLine(const OptionSpec &o)
+{
+    OptionSpec shown = o;
+    shown.help = translated(o.help);
+    return cmdline::optionLine(shown);
+}
+
+} // namespace
 
 QString commandHelp(const Command &c)
 {
-    QString text = QStringLiteral("Usage: vantrelock %1%2%3 [options]\n\n%4.\n\nOptions:\n")
-                       .arg(c.name, c.arguments.isEmpty() ? QString() : QStringLiteral(" "), c.arguments,
-                            c.summary.left(1).toUpper() + c.summary.mid(1));
+    const QString summary = translated(c.summary);
+    const QString usage = c.arguments.isEmpty() ? c.name : c.name + QLatin1Char(' ') + c.arguments;
+    //: %1 is a command and its arguments, such as "export RUNFILE"; they stay as written
+    QString text = Cli::tr("Usage: vantrelock %1 [options]").arg(usage) + QStringLiteral("\n\n")
+                   + summary.left(1).toUpper() + summary.mid(1) + QStringLiteral(".\n\n") + Cli::tr("Options:")
+                   + QLatin1Char('\n');
     for (const OptionSpec &o : c.options)
-        text += optionLine(o);
+        text += translatedOptionLine(o);
     if (c.usesDevice)
-        text += optionLine(kPortOption);
-    text += optionLine(kHelpOption);
+        text += translatedOptionLine(kPortOption);
+    text += translatedOptionLine(kHelpOption);
     return text;
 }
 
 QString toolHelp()
 {
-    QString text = QStringLiteral(
-        "Usage: vantrelock COMMAND [options]\n\n"
-        "The Vantrelock practice tree from the command line: the same exchanges, files and\n"
-        "conversions as the Vantrelock Mirelon window.\n\nCommands:\n");
+    QString text = Cli::tr("Usage: vantrelock %1 [options]").arg(QStringLiteral("COMMAND")) + QStringLiteral("\n\n")
+                   + Cli::tr("The Vantrelock practice tree from the command line: the same exchanges, files and\n"
+                             "conversions as the Vantrelock Mirelon window.\n")
+                   + QLatin1Char('\n') + Cli::tr("Commands:") + QLatin1Char('\n');
     for (const Command &c : commands()) {
         const QString usage = c.arguments.isEmpty() ? c.name : c.name + QLatin1Char(' ') + c.arguments;
-        text += QStringLiteral("  %1  %2\n").arg(usage, -28).arg(c.summary);
+        text += QStringLiteral("  %1  %2\n").arg(usage, -28).arg(translated(c.summary));
     }
-    text += QStringLiteral("\nOptions:\n") + optionLine(kHelpOption) + optionLine(kVersionOption);
-    text += QStringLiteral("\nExit status: 0 done, 1 the device or a file failed, 2 bad arguments.\n"
-                           "'vantrelock COMMAND --help' describes a command.\n");
+    text += QLatin1Char('\n') + Cli::tr("Options:") + QLatin1Char('\n') + translatedOptionLine(kHelpOption)
+            + translatedOptionLine(kVersionOption);
+    text += QLatin1Char('\n')
+            + Cli::tr("Exit status: 0 done, 1 the device or a file failed, 2 bad arguments.\n"
+                      "'vantrelock COMMAND --help' describes a command.\n");
     return text;
 }
 

@@ -42,8 +42,8 @@ int runCli(const QStringList &args, CliIo &io)
                 io.out << versionText(QStringLiteral("vantrelock"));
                 return kExitOk;
             }
-            throw UsageError(words.isEmpty() ? QStringLiteral("no command given")
-                                             : QStringLiteral("unknown command '%1'").arg(words.join(QLatin1Char(' '))));
+            throw UsageError(words.isEmpty() ? Cli::tr("no command given")
+                                             : Cli::tr("unknown command '%1'").arg(words.join(QLatin1Char(' '))));
         }
         std::vector<OptionSpec> allowed = {kHelpOption, kPortOption};
         allowed.insert(allowed.end(), command->options.begin(), command->options.end());
@@ -53,12 +53,14 @@ int runCli(const QStringList &args, CliIo &io)
             return kExitOk;
         }
         if (!command->usesDevice && parsed.has(kPortOption))
-            throw UsageError(QStringLiteral("%1 takes no --port").arg(command->name));
+            //: %1 is a command's name, such as "show"
+            throw UsageError(Cli::tr("%1 takes no --port").arg(command->name));
         words = words.mid(command->name.count(QLatin1Char(' ')) + 1);
         if (words.size() < command->minPositional)
-            throw UsageError(QStringLiteral("%1 needs %2").arg(command->name, command->arguments));
+            //: %1 is a command's name, %2 what it takes as written in its help, such as "show needs RUNFILE"
+            throw UsageError(Cli::tr("%1 needs %2").arg(command->name, command->arguments));
         if (words.size() > command->maxPositional)
-            throw UsageError(QStringLiteral("unexpected argument '%1'").arg(words.at(command->maxPositional)));
+            throw UsageError(Cli::tr("unexpected argument '%1'").arg(words.at(command->maxPositional)));
 
         // What a write cut short by a crash left in the program's folders.
         const WorkingFolders folders = workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL));
@@ -79,8 +81,7 @@ int runCli(const QStringList &args, CliIo &io)
         }
     } catch (const UsageError &e) {
         io.err << "vantrelock: " << e.message << Qt::endl;
-        io.err << (command ? QStringLiteral("Try 'vantrelock %1 --help'.").arg(command->name)
-                           : QStringLiteral("Try 'vantrelock --help'."))
+        io.err << (command ? Cli::tr("Try 'vantrelock %1 --help'.").arg(command->name) : Cli::tr("Try 'vantrelock --help'."))
                << Qt::endl;
         return kExitUsage;
     }

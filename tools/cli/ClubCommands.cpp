@@ -32,8 +32,9 @@ int runClubInit(Context &c)
         return c.fail(server.problem());
     if (const QString problem = server.makeTables(); !problem.isEmpty())
         return c.fail(problem);
-    c.io.out << QStringLiteral("The club's tables are made. To give a member's role (here \"member\") what a "
-                               "member needs, run as the database's owner:")
+    //: The SQL statements follow on the next lines; "member" is the role's name in them
+    c.io.out << Cli::tr("The club's tables are made. To give a member's role (here \"member\") what a "
+                        "member needs, run as the database's owner:")
              << Qt::endl
              << history::club::memberGrants();
     return kExitOk;
@@ -49,21 +50,22 @@ int runClubSet(Context &c)
     }
     if (c.has(QStringLiteral("--laptop"))) {
         if (const QString problem = history::driverNameProblem(laptop); !problem.isEmpty() || laptop.isEmpty())
-            throw UsageError(QStringLiteral("--laptop: %1").arg(problem.isEmpty() ? QStringLiteral("it takes a name") : problem));
+            throw UsageError(QStringLiteral("--laptop: %1").arg(problem.isEmpty() ? Cli::tr("it takes a name") : problem));
     }
     const std::unique_ptr<history::Store> store = openHistory(c);
     if (!store->canRecord())
-        return c.fail(QStringLiteral("the practice history cannot be written: %1").arg(store->problem()));
+        return c.fail(Cli::tr("the practice history cannot be written: %1").arg(store->problem()));
     const QString before = store->clubSetting(kServerSetting).value_or(QString());
     const bool changed = before != conninfo;
     if (!store->setClubSetting(kServerSetting, conninfo)
         || (c.has(QStringLiteral("--laptop")) && !store->setClubSetting(kLaptopSetting, laptop))
         || (changed && !store->forgetClubProgress()))
-        return c.fail(QStringLiteral("the practice history cannot be written: %1").arg(store->problem()));
+        return c.fail(Cli::tr("the practice history cannot be written: %1").arg(store->problem()));
     if (conninfo.isEmpty())
-        c.io.out << QStringLiteral("No club's server is set any more.") << Qt::endl;
+        c.io.out << Cli::tr("No club's server is set any more.") << Qt::endl;
     else
-        c.io.out << QStringLiteral("The club's server is set; this laptop meets it as %1.").arg(laptopName(*store)) << Qt::endl;
+        //: %1 is the name this laptop has on the club's server
+        c.io.out << Cli::tr("The club's server is set; this laptop meets it as %1.").arg(laptopName(*store)) << Qt::endl;
     return kExitOk;
 }
 
@@ -72,15 +74,19 @@ int runClub(Context &c)
     const std::unique_ptr<history::Store> store = openHistory(c);
     const QString conninfo = store->clubSetting(kServerSetting).value_or(QString());
     if (conninfo.isEmpty()) {
-        c.io.out << QStringLiteral("No club's server is set.") << Qt::endl;
+        c.io.out << Cli::tr("No club's server is set.") << Qt::endl;
         return kExitOk;
     }
     const QDateTime met = store->clubMet();
-    c.io.out << QStringLiteral("Club's server: %1").arg(printable(conninfo)) << Qt::endl
-             << QStringLiteral("This laptop: %1").arg(printable(laptopName(*store))) << Qt::endl
-             << (met.isValid() ? QStringLiteral("Last met: %1").arg(met.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
-                               : QStringLiteral("Not met yet."))
-             << Qt::endl;
+    //: %1 is the server's connection string
+    c.io.out << Cli::tr("Club's server: %1").arg(printable(conninfo)) << Qt::endl;
+    //: %1 is the name this laptop has on the club's server
+    c.io.out << Cli::tr("This laptop: %1").arg(printable(laptopName(*store))) << Qt::endl;
+    if (met.isValid())
+        //: %1 is when this laptop last met the club's server
+        c.io.out << Cli::tr("Last met: %1").arg(met.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))) << Qt::endl;
+    else
+        c.io.out << Cli::tr("Not met yet.") << Qt::endl;
     return kExitOk;
 }
 
@@ -89,7 +95,7 @@ int runSync(Context &c)
     const std::unique_ptr<history::Store> store = openHistory(c);
     const QString conninfo = store->clubSetting(kServerSetting).value_or(QString());
     if (conninfo.isEmpty())
-        return c.fail(QStringLiteral("no club's server is set; set one with 'vantrelock club set CONNINFO'"));
+        return c.fail(Cli::tr("no club's server is set; set one with 'vantrelock club set CONNINFO'"));
     // The run files of the Statistics folder not read yet go with the rest.
     history::importStatistics(*store, workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL)));
     history::club::ClubServer server(conninfo);

@@ -8,6 +8,7 @@
 #include "device/SerialLink.h"
 #include "tools/cli/Cli.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -26,12 +27,20 @@ namespace cli {
 using cmdline::OptionSpec;
 using cmdline::UsageError;
 
-inline const OptionSpec kPortOption{QStringLiteral("--port"), {}, QStringLiteral("N|PATH"),
-                             QStringLiteral("the port: a number as the Setup dialog takes it, or a device path "
-                                            "(default: the only USB serial port, or VANTRELOCK_PORT)")};
-inline const OptionSpec kHelpOption{QStringLiteral("--help"), QStringLiteral("-h"), {}, QStringLiteral("show this help")};
+// The tool's sentences to a person go through Cli::tr(); what a script reads stays as written.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
+// The help texts here and in the table of commands are English; the help translates them.
+inline const OptionSpec kPortOption{
+    QStringLiteral("--port"), {}, QStringLiteral("N|PATH"),
+    QStringLiteral(QT_TRANSLATE_NOOP("Cli", "the port: a number as the Setup dialog takes it, or a device path "
+                                            "(default: the only USB serial port, or VANTRELOCK_PORT)"))};
+inline const OptionSpec kHelpOption{QStringLiteral("--help"), QStringLiteral("-h"), {},
+                                    QStringLiteral(QT_TRANSLATE_NOOP("Cli", "show this help"))};
 inline const OptionSpec kVersionOption{QStringLiteral("--version"), {}, {},
-                                     QStringLiteral("print the version and the licence")};
+                                       QStringLiteral(QT_TRANSLATE_NOOP("Cli", "print the version and the licence"))};
 
 struct Context;
 
@@ -58,7 +67,7 @@ private:
 struct Command {
     QString name;      // "info", "image send"
     QString arguments; // "RUNFILE"
-    QString summary;
+    QString summary;   // English, marked for translation
     std::vector<OptionSpec> options;
     int minPositional = 0;
     int maxPositional = 0;
@@ -87,7 +96,10 @@ struct Context {
         io.err << "vantrelock: " << printable(message) << Qt::endl;
         return kExitFailed;
     }
-    void warn(const QString &message) { io.err << "vantrelock: warning: " << printable(message) << Qt::endl; }
+    void warn(const QString &message)
+    {
+        io.err << "vantrelock: " << Cli::tr("warning: %1").arg(printable(message)) << Qt::endl;
+    }
     bool interrupted() const { return io.cancel && io.cancel->load(); }
     // A failed exchange: the port is closed and the message reported.
     int exchangeFailed(const QString &message)
@@ -110,7 +122,7 @@ struct Context {
         if (port.isEmpty() || isNumber) {
             link.comport = isNumber ? number : 0;
             if (isNumber && number <= 0)
-                throw UsageError(QStringLiteral("--port takes a number from 1 or a device path"));
+                throw UsageError(Cli::tr("--port takes a number from 1 or a device path"));
             device = connectDevice(link, io.now());
         } else {
             const QString dateTime = dateTimeText(io.now());
@@ -145,30 +157,30 @@ struct Context {
     // everywhere else.
     //
     // A command that did its work: `outcome` is printed when the replies were in step, and
-    // `misread` (what may be wrong) is named when they were not.
-    int done(const QString &misread, const QString &outcome = {})
+    // `outOfStep` (that they were not, and what may be wrong) when they were not.
+    int done(const QString &outOfStep, const QString &outcome = {})
     {
         const bool said = goodbye();
         if (interrupted())
             return interruption();
         if (!said) {
             warn(kErrorDisconnecting);
-            return fail(QStringLiteral("the device's replies went out of step; ") + misread);
+            return fail(outOfStep);
         }
         if (!outcome.isEmpty())
             io.out << outcome << Qt::endl;
         return kExitOk;
     }
     // A command the device refused, with the message to print. When the replies went out of step,
-    // the refusal itself may be a misread reply: that is said instead, with `misread`.
-    int refused(const QString &message, const QString &misread = QStringLiteral("its answer may be misread"))
+    // the refusal itself may be a misread reply: that is said instead.
+    int refused(const QString &message)
     {
         const bool said = goodbye();
         if (interrupted())
             return interruption();
         if (!said) {
             warn(kErrorDisconnecting);
-            return fail(QStringLiteral("the device's replies went out of step; ") + misread);
+            return fail(Cli::tr("the device's replies went out of step; its answer may be misread"));
         }
         return fail(message);
     }
@@ -181,7 +193,7 @@ struct Context {
     }
     int interruption()
     {
-        io.err << "vantrelock: interrupted" << Qt::endl;
+        io.err << "vantrelock: " << Cli::tr("interrupted") << Qt::endl;
         return kExitInterrupted;
     }
 };

@@ -2,6 +2,7 @@
 
 #include "tools/cli/Commands.h"
 
+#include "base/Translations.h"
 #include "base/WorkingFolders.h"
 #include "device/Ports.h"
 #include "history/DownloadRecording.h"
@@ -25,7 +26,7 @@ int runPorts(Context &c)
 #else
     const QStringList ports = systemDevicePorts();
     if (ports.isEmpty())
-        c.io.err << "vantrelock: no USB serial port found" << Qt::endl;
+        c.io.err << "vantrelock: " << Cli::tr("no USB serial port found") << Qt::endl;
     for (int i = 0; i < ports.size(); ++i)
         c.io.out << (i + 1) << '\t' << ports.at(i) << Qt::endl;
 #endif
@@ -36,11 +37,11 @@ int runInfo(Context &c)
 {
     if (!c.connect())
         return c.interrupted() ? kExitInterrupted : kExitFailed;
-    c.io.out << "Version: " << printable(c.device.version.value_or(QString())) << Qt::endl;
-    c.io.out << "Serial number: " << printable(c.device.serialNumber) << Qt::endl;
-    c.io.out << "Rallycross: " << (hasRallycross(c.device.version.value_or(QString())) ? "yes" : "no")
+    c.io.out << Cli::tr("Version: %1").arg(printable(c.device.version.value_or(QString()))) << Qt::endl;
+    c.io.out << Cli::tr("Serial number: %1").arg(printable(c.device.serialNumber)) << Qt::endl;
+    c.io.out << (hasRallycross(c.device.version.value_or(QString())) ? Cli::tr("Rallycross: yes") : Cli::tr("Rallycross: no"))
              << Qt::endl;
-    return c.done(QStringLiteral("the version and serial number may be misread"));
+    return c.done(Cli::tr("the device's replies went out of step; the version and serial number may be misread"));
 }
 
 int runDownload(Context &c)
@@ -50,7 +51,7 @@ int runDownload(Context &c)
     if (folder.isEmpty())
         folder = workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL)).statistics;
     if (!QDir().mkpath(folder))
-        return c.fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder)));
+        return c.fail(Cli::tr("cannot make the folder %1").arg(QDir::toNativeSeparators(folder)));
     if (!c.connect())
         return c.interrupted() ? kExitInterrupted : kExitFailed;
 
@@ -63,7 +64,9 @@ int runDownload(Context &c)
         recording.setDriver(driver);
     DownloadObserver observer;
     observer.starting = [&c](bool rallycross, int file, int count) {
-        c.progress(QStringLiteral("Downloading %1run file %2 of %3").arg(rallycross ? QStringLiteral("rallycross ") : QString()).arg(file).arg(count));
+        c.progress((rallycross ? Cli::tr("Downloading rallycross run file %1 of %2") : Cli::tr("Downloading run file %1 of %2"))
+                       .arg(file)
+                       .arg(count));
     };
     int stored = 0;
     observer.stored = [&c, &recording, &stored](const StoredRunFile &file) {
@@ -87,9 +90,14 @@ int runDownload(Context &c)
         break;
     }
     // Out of step, any file may have been misread, and one may have been left out.
-    return c.done(stored == 0 ? QStringLiteral("run files may be missing")
-                  : stored == 1 ? QStringLiteral("the run file stored may be misread, and others may be missing")
-                                : QStringLiteral("the %1 run files stored may be misread, and others may be missing").arg(stored));
+    return c.done(stored == 0 ? Cli::tr("the device's replies went out of step; run files may be missing")
+                              : translations::counted("Cli",
+                                                      QT_TRANSLATE_N_NOOP("Cli", "the device's replies went out of step; the %n "
+                                                                                 "run files stored may be misread, and others "
+                                                                                 "may be missing"),
+                                                      "the device's replies went out of step; the run file stored may be "
+                                                      "misread, and others may be missing",
+                                                      stored));
 }
 
 namespace {
@@ -111,12 +119,13 @@ bool confirm(Context &c, const QString &question)
 
 int runDeleteDeviceFiles(Context &c)
 {
-    if (!c.has(QStringLiteral("--yes")) && !confirm(c, QStringLiteral("Delete All Statistics Files from Vantrelock?")))
-        return c.fail(QStringLiteral("nothing deleted"));
+    // The answer stays y or yes in every language, as the prompt's [y/N] says.
+    if (!c.has(QStringLiteral("--yes")) && !confirm(c, Cli::tr("Delete All Statistics Files from Vantrelock?")))
+        return c.fail(Cli::tr("nothing deleted"));
     if (!c.connect())
         return c.interrupted() ? kExitInterrupted : kExitFailed;
     const bool rallycross = hasRallycross(c.device.version.value_or(QString()));
-    const QString misread = QStringLiteral("its answers to the deletion may be misread");
+    const QString misread = Cli::tr("the device's replies went out of step; its answers to the deletion may be misread");
     switch (deleteDeviceRunFiles(c.link, rallycross)) {
     case DeviceDeleteEnd::NoResponse:
         return c.exchangeFailed(kNoResponse);
@@ -125,12 +134,11 @@ int runDeleteDeviceFiles(Context &c)
     case DeviceDeleteEnd::RallycrossFailed:
         return c.refused(kErrorDeletingRallycross);
     case DeviceDeleteEnd::RallycrossNothingToDo:
-        return c.done(misread, QStringLiteral("Run files deleted; the device had no rallycross files to delete."));
+        return c.done(misread, Cli::tr("Run files deleted; the device had no rallycross files to delete."));
     case DeviceDeleteEnd::Deleted:
         break;
     }
-    return c.done(misread, rallycross ? QStringLiteral("Run files and rallycross run files deleted.")
-                                      : QStringLiteral("Run files deleted."));
+    return c.done(misread, rallycross ? Cli::tr("Run files and rallycross run files deleted.") : Cli::tr("Run files deleted."));
 }
 
 int runSettings(Context &c)
@@ -140,24 +148,24 @@ int runSettings(Context &c)
     const auto print = [&c](const std::vector<settings::DecodedField> &fields) {
         for (const settings::DecodedField &field : fields)
             c.io.out << settings::captionOf(field.label) << ": "
-                     << printable(field.text.value_or(QStringLiteral("(unknown code)"))) << Qt::endl;
+                     << printable(field.text.value_or(Cli::tr("(unknown code)"))) << Qt::endl;
     };
     if (!settings::readPracticeSettings(c.link, print))
         return c.exchangeFailed(kNoResponse);
     if (c.has(QStringLiteral("--rallycross"))) {
         if (!hasRallycross(c.device.version.value_or(QString())))
-            return c.refused(QStringLiteral("the device has no rallycross settings"));
-        c.io.out << Qt::endl << "Rallycross:" << Qt::endl;
+            return c.refused(Cli::tr("the device has no rallycross settings"));
+        c.io.out << Qt::endl << Cli::tr("Rallycross:") << Qt::endl;
         switch (settings::readRallySettings(c.link, print)) {
         case settings::RallyRead::TimedOut:
             return c.exchangeFailed(kNoResponse);
         case settings::RallyRead::Refused:
-            return c.refused(QStringLiteral("the device refused its rallycross settings"));
+            return c.refused(Cli::tr("the device refused its rallycross settings"));
         case settings::RallyRead::Read:
             break;
         }
     }
-    return c.done(QStringLiteral("the settings printed may be misread"));
+    return c.done(Cli::tr("the device's replies went out of step; the settings printed may be misread"));
 }
 
 } // namespace cli

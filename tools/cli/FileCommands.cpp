@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace cli {
 
 int runShow(Context &c)
@@ -20,11 +22,12 @@ int runShow(Context &c)
     QStringList figures = runfile::shownFigures(file);
     for (QString &figure : figures)
         figure = printable(figure); // count fields are the file's own bytes
-    out << "File: " << printable(QFileInfo(path).fileName()) << Qt::endl;
-    const char *names[] = {"Runs", "Reds", "Wins", "Average", "Spread"};
+    out << Cli::tr("File: %1").arg(printable(QFileInfo(path).fileName())) << Qt::endl;
+    const QString names[] = {Cli::tr("Runs: %1"), Cli::tr("Reds: %1"), Cli::tr("Wins: %1"), Cli::tr("Average: %1"),
+                             Cli::tr("Spread: %1")};
     for (int i = 0; i < 5; ++i)
-        out << names[i] << ": " << figures.at(i) << Qt::endl;
-    out << "Shift averages: " << figures.mid(5).join(QStringLiteral("  ")) << Qt::endl;
+        out << names[i].arg(figures.at(i)) << Qt::endl;
+    out << Cli::tr("Shift averages: %1").arg(figures.mid(5).join(QStringLiteral("  "))) << Qt::endl;
 
     const runfile::Runs runs = runfile::runsOf(file);
     QList<int> columns; // shift columns in use
@@ -33,19 +36,34 @@ int runShow(Context &c)
             columns.append(k);
     }
     const bool bumps = file.full;
-    out << Qt::endl << QStringLiteral("%1  %2").arg(QStringLiteral("Run"), 3).arg(QStringLiteral("RT"), 6);
-    if (bumps)
-        out << QStringLiteral(" %1").arg(QStringLiteral("Bump"), 4);
+    // Each column as wide as its heading, in whatever language, and at least as its figures.
+    //: The heading of the table's column of run numbers
+    const QString runHeading = Cli::tr("Run");
+    //: The heading of the table's column of reaction times
+    const QString rtHeading = Cli::tr("RT");
+    //: The heading of the table's column of bump counts
+    const QString bumpHeading = Cli::tr("Bump");
+    const int runWidth = std::max<int>(3, runHeading.size()), bumpWidth = std::max<int>(4, bumpHeading.size());
+    const int rtWidth = std::max<int>(6, rtHeading.size());
+    QStringList shiftHeadings;
     for (int k : columns)
-        out << QStringLiteral("  %1").arg(QStringLiteral("S%1").arg(k + 1), 6);
+        //: The heading of the table's column of the times of shift %1 (1 to 4)
+        shiftHeadings << Cli::tr("S%1").arg(k + 1);
+    const auto shiftWidth = [&shiftHeadings](qsizetype i) { return std::max<int>(6, shiftHeadings.at(i).size()); };
+    out << Qt::endl << QStringLiteral("%1  %2").arg(runHeading, runWidth).arg(rtHeading, rtWidth);
+    if (bumps)
+        out << QStringLiteral(" %1").arg(bumpHeading, bumpWidth);
+    for (qsizetype i = 0; i < shiftHeadings.size(); ++i)
+        out << QStringLiteral("  %1").arg(shiftHeadings.at(i), shiftWidth(i));
     out << Qt::endl;
     const int n = file.runs.runs();
     for (int r = 1; r <= n; ++r) {
-        out << QStringLiteral("%1  %2").arg(r, 3).arg(readout::timeText(runs.rt[r]), 6);
+        out << QStringLiteral("%1  %2").arg(r, runWidth).arg(readout::timeText(runs.rt[r]), rtWidth);
         if (bumps)
-            out << QStringLiteral(" %1").arg(runs.bump[r] == runfile::kNoBump ? QStringLiteral("-") : QString::number(runs.bump[r]), 4);
-        for (int k : columns)
-            out << QStringLiteral("  %1").arg(readout::timeText(runs.shift[k][r]), 6);
+            out << QStringLiteral(" %1").arg(
+                runs.bump[r] == runfile::kNoBump ? QStringLiteral("-") : QString::number(runs.bump[r]), bumpWidth);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            out << QStringLiteral("  %1").arg(readout::timeText(runs.shift[columns.at(i)][r]), shiftWidth(i));
         out << Qt::endl;
     }
     return kExitOk;
@@ -67,12 +85,12 @@ int runExport(Context &c)
     }
     const QString shown = QDir::toNativeSeparators(target);
     if (files::sameFile(path, target))
-        return c.fail(QStringLiteral("%1 is the run file itself; name another CSV file with -o").arg(shown));
+        return c.fail(Cli::tr("%1 is the run file itself; name another CSV file with -o").arg(shown));
     const Finishing writing(c.io);
     if (c.has(QStringLiteral("--force")))
         files::writeFile(target, text);
     else if (!files::writeNewFile(target, text))
-        return c.fail(QStringLiteral("%1 already exists; --force replaces it").arg(shown));
+        return c.fail(Cli::tr("%1 already exists; --force replaces it").arg(shown));
     c.io.out << printable(shown) << Qt::endl;
     return kExitOk;
 }

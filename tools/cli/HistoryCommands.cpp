@@ -4,6 +4,7 @@
 #include "tools/cli/Commands.h"
 
 #include "base/Files.h"
+#include "base/Translations.h"
 #include "base/WorkingFolders.h"
 #include "history/FolderImport.h"
 #include "history/Store.h"
@@ -50,10 +51,12 @@ double secondsOption(const Context &c, const QString &option)
 {
     const QString text = c.value(option);
     if (text.trimmed().startsWith(QLatin1Char('-')))
-        throw UsageError(QStringLiteral("%1 cannot be negative: '%2'").arg(option, text));
+        //: %1 is an option's name, such as --spread, %2 the value given
+        throw UsageError(Cli::tr("%1 cannot be negative: '%2'").arg(option, text));
     const std::optional<double> seconds = history::goalSeconds(text);
     if (!seconds)
-        throw UsageError(QStringLiteral("%1 takes seconds from 0 to 10 with at most three decimals, such as 0.510: '%2'")
+        //: %1 is an option's name, such as --spread, %2 the value given
+        throw UsageError(Cli::tr("%1 takes seconds from 0 to 10 with at most three decimals, such as 0.510: '%2'")
                              .arg(option, text));
     return *seconds;
 }
@@ -94,19 +97,20 @@ int runHistory(Context &c)
         driver = driverOption(c);
     const bool summary = c.has(QStringLiteral("--summary"));
     if (summary && c.has(QStringLiteral("--csv")))
-        throw UsageError(QStringLiteral("--summary and --csv do not go together"));
+        throw UsageError(Cli::tr("--summary and --csv do not go together"));
     std::optional<QString> compared;
     if (c.has(QStringLiteral("--compare"))) {
         if (!summary || !driver || driver->isEmpty())
-            throw UsageError(QStringLiteral("--compare goes with --summary and --driver NAME"));
+            throw UsageError(Cli::tr("--compare goes with --summary and --driver NAME"));
         compared = c.value(QStringLiteral("--compare"));
         if (const QString problem = history::driverNameProblem(*compared); !problem.isEmpty() || compared->isEmpty())
-            throw UsageError(QStringLiteral("--compare: %1").arg(problem.isEmpty() ? QStringLiteral("it takes a driver's name") : problem));
+            throw UsageError(
+                QStringLiteral("--compare: %1").arg(problem.isEmpty() ? Cli::tr("it takes a driver's name") : problem));
     }
     history::Selection selection = selectionOf(c, driver);
     const std::unique_ptr<history::Store> store = openHistory(c);
     if (!store->canRead())
-        return c.fail(QStringLiteral("there is no practice history to show"));
+        return c.fail(Cli::tr("there is no practice history to show"));
     history::importStatistics(*store, folders());
     for (const std::optional<QString> &name : {driver, compared})
         if (const QString missing = history::missingDriver(*store, name); !missing.isEmpty())
@@ -141,9 +145,18 @@ namespace {
 // "2026-03-01 18:05, device VM000042, of Ann"
 QString sessionText(const history::Session &s)
 {
-    const QString device = s.serial.isEmpty() ? QStringLiteral("an unknown device") : QStringLiteral("device %1").arg(s.serial);
-    const QString driver = s.driver.isEmpty() ? QStringLiteral("of no driver") : QStringLiteral("of %1").arg(s.driver);
-    return QStringLiteral("%1, %2, %3").arg(s.arrived.toString(QStringLiteral("yyyy-MM-dd HH:mm")), device, driver);
+    const QString arrived = s.arrived.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    //: A session in a list: %1 is when it arrived, %2 the device's serial number, %3 the driver's name
+    if (!s.serial.isEmpty() && !s.driver.isEmpty())
+        return Cli::tr("%1, device %2, of %3").arg(arrived, s.serial, s.driver);
+    //: A session in a list: %1 is when it arrived, %2 the device's serial number
+    if (!s.serial.isEmpty())
+        return Cli::tr("%1, device %2, of no driver").arg(arrived, s.serial);
+    //: A session in a list: %1 is when it arrived, %2 the driver's name
+    if (!s.driver.isEmpty())
+        return Cli::tr("%1, an unknown device, of %2").arg(arrived, s.driver);
+    //: A session in a list: %1 is when it arrived
+    return Cli::tr("%1, an unknown device, of no driver").arg(arrived);
 }
 
 } // namespace
@@ -151,11 +164,11 @@ QString sessionText(const history::Session &s)
 int runAssign(Context &c)
 {
     if (!c.has(kDriverOption))
-        throw UsageError(QStringLiteral("assign needs --driver NAME (--driver \"\" takes the sessions back)"));
+        throw UsageError(Cli::tr("assign needs --driver NAME (--driver \"\" takes the sessions back)"));
     const QString driver = driverOption(c);
     const std::unique_ptr<history::Store> store = openHistory(c);
     if (!store->canRecord())
-        return c.fail(QStringLiteral("the practice history cannot be changed"));
+        return c.fail(Cli::tr("the practice history cannot be changed"));
     history::importStatistics(*store, folders());
     // Each file's session by its bytes: a tree reuses a name after a delete, so a name alone may
     // mean another session. Every file known, or nothing changes.
@@ -172,12 +185,12 @@ int runAssign(Context &c)
             const QByteArray bytes = files::readFile(path, runfile::kFullSize, &longer);
             const std::optional<history::Session> session = longer ? std::nullopt : store->sessionWithContent(bytes);
             if (!session)
-                return c.fail(QStringLiteral("the run file %1 is not in the practice history").arg(shown));
+                return c.fail(Cli::tr("the run file %1 is not in the practice history").arg(shown));
             ids.push_back(session->id);
             continue;
         }
         if (!bare)
-            return c.fail(QStringLiteral("cannot read the run file %1").arg(shown));
+            return c.fail(Cli::tr("cannot read the run file %1").arg(shown));
         // A name whose file is gone from the folder: the one session of that name, if there is one.
         if (!all)
             all = store->sessions();
@@ -186,30 +199,35 @@ int runAssign(Context &c)
             if (s.fileName() == given)
                 named.push_back(&s);
         if (named.empty())
-            return c.fail(QStringLiteral("the practice history has no session of the run file %1").arg(given));
+            return c.fail(Cli::tr("the practice history has no session of the run file %1").arg(given));
         if (named.size() > 1) {
             QStringList which;
             constexpr size_t kMostListed = 10;
             for (size_t i = 0; i < std::min(named.size(), kMostListed); ++i)
                 which << sessionText(*named[i]);
             if (named.size() > kMostListed)
-                which << QStringLiteral("and %1 more").arg(named.size() - kMostListed);
-            return c.fail(QStringLiteral("the name %1 could mean %2 sessions (%3); give the path of the run file itself")
-                              .arg(given)
-                              .arg(named.size())
-                              .arg(which.join(QStringLiteral("; "))));
+                //: The end of a list of sessions cut short: %n more sessions
+                which << Cli::tr("and %n more", nullptr, int(named.size() - kMostListed));
+            //: %1 is a run file's name, %2 the list of the sessions it could mean
+            return c.fail(Cli::tr("the name %1 could mean %n sessions (%2); give the path of the run file itself", nullptr,
+                                  int(named.size()))
+                              .arg(given, which.join(QStringLiteral("; "))));
         }
         ids.push_back(named.front()->id);
     }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     if (!store->assign(ids, driver))
-        return c.fail(QStringLiteral("the sessions could not be given to the driver"));
-    const QString count = ids.size() == 1 ? QStringLiteral("1 session") : QStringLiteral("%1 sessions").arg(ids.size());
+        return c.fail(Cli::tr("the sessions could not be given to the driver"));
+    const qint64 count = qint64(ids.size());
     if (driver.isEmpty())
-        c.io.out << count << " taken back from their driver" << Qt::endl;
+        c.io.out << translations::counted("Cli", QT_TRANSLATE_N_NOOP("Cli", "%n sessions taken back from their driver"),
+                                          "1 session taken back from their driver", count)
+                 << Qt::endl;
     else
-        c.io.out << printable(QStringLiteral("%1 given to %2").arg(count, store->driver(driver).value_or(history::Driver{driver, {}}).name))
+        c.io.out << printable(translations::counted("Cli", QT_TRANSLATE_N_NOOP("Cli", "%n sessions given to %1"),
+                                                    "1 session given to %1", count)
+                                  .arg(store->driver(driver).value_or(history::Driver{driver, {}}).name))
                  << Qt::endl;
     return kExitOk;
 }
@@ -217,17 +235,17 @@ int runAssign(Context &c)
 int runGoal(Context &c)
 {
     if (!c.has(kDriverOption))
-        throw UsageError(QStringLiteral("goal needs --driver NAME"));
+        throw UsageError(Cli::tr("goal needs --driver NAME"));
     const QString driver = driverOption(c);
     if (driver.isEmpty())
-        throw UsageError(QStringLiteral("goal needs a driver's name"));
+        throw UsageError(Cli::tr("goal needs a driver's name"));
     const bool clear = c.has(QStringLiteral("--clear"));
     const bool figures = c.has(QStringLiteral("--average")) || c.has(QStringLiteral("--spread"))
                          || c.has(QStringLiteral("--red-lights"));
     if (clear && figures)
-        throw UsageError(QStringLiteral("--clear takes no --average, --spread or --red-lights"));
+        throw UsageError(Cli::tr("--clear takes no --average, --spread or --red-lights"));
     if (!clear && !(c.has(QStringLiteral("--average")) && c.has(QStringLiteral("--spread"))))
-        throw UsageError(QStringLiteral("goal needs --average SECONDS and --spread SECONDS, or --clear"));
+        throw UsageError(Cli::tr("goal needs --average SECONDS and --spread SECONDS, or --clear"));
     std::optional<history::Goal> goal;
     if (!clear) {
         goal = history::Goal{secondsOption(c, QStringLiteral("--average")), secondsOption(c, QStringLiteral("--spread")),
@@ -236,21 +254,33 @@ int runGoal(Context &c)
             const QString text = c.value(QStringLiteral("--red-lights"));
             goal->redLights = history::redLightPercent(text);
             if (!goal->redLights)
-                throw UsageError(QStringLiteral("--red-lights takes a percentage from 0 to 100, such as 10: '%1'").arg(text));
+                throw UsageError(Cli::tr("--red-lights takes a percentage from 0 to 100, such as 10: '%1'").arg(text));
         }
     }
 
     const std::unique_ptr<history::Store> store = openHistory(c);
     if (!store->canRecord())
-        return c.fail(QStringLiteral("the practice history cannot be changed"));
+        return c.fail(Cli::tr("the practice history cannot be changed"));
     if (const QString missing = clear ? history::missingDriver(*store, driver) : QString(); !missing.isEmpty())
         return c.fail(missing);
     if (!store->setGoal(driver, goal))
-        return c.fail(QStringLiteral("the goal could not be stored"));
-    if (goal)
-        c.io.out << printable(history::goalText(goal, QLocale::c()).insert(4, QStringLiteral(" for ") + driver)) << Qt::endl;
+        return c.fail(Cli::tr("the goal could not be stored"));
+    if (!goal) {
+        c.io.out << printable(Cli::tr("Goal for %1 cleared").arg(driver)) << Qt::endl;
+        return kExitOk;
+    }
+    // The figures as the goal's line writes them, in the same digits in every language.
+    const QLocale digits = QLocale::c();
+    const QString average = digits.toString(goal->average, 'f', 3), spread = digits.toString(goal->spread, 'f', 3);
+    QString text;
+    if (goal->redLights)
+        //: %1 is the driver's name, %2 and %3 seconds, %4 a percentage
+        text = Cli::tr("Goal for %1: average %2 s, spread %3 s, at most %4 % red lights")
+                   .arg(driver, average, spread, digits.toString(*goal->redLights, 'g', 4));
     else
-        c.io.out << printable(QStringLiteral("Goal for %1 cleared").arg(driver)) << Qt::endl;
+        //: %1 is the driver's name, %2 and %3 seconds
+        text = Cli::tr("Goal for %1: average %2 s, spread %3 s").arg(driver, average, spread);
+    c.io.out << printable(text) << Qt::endl;
     return kExitOk;
 }
 

@@ -27,7 +27,8 @@ std::optional<FittedPicture> fitPicture(Context &c, const QString &path)
     files::readFile(path, 0);
     const picture::LoadedPicture loaded = picture::loadPicture(path);
     if (loaded.working.isNull()) {
-        c.fail(QStringLiteral("cannot read %1: %2").arg(QDir::toNativeSeparators(path), loaded.error));
+        //: %1 is a picture's file, %2 what is wrong with it
+        c.fail(Cli::tr("cannot read %1: %2").arg(QDir::toNativeSeparators(path), loaded.error));
         return std::nullopt;
     }
     FittedPicture fitted;
@@ -55,7 +56,8 @@ int runPictureCommand(Context &c, char command, const picture::CommandTexts &tex
     case picture::CommandReply::Ok:
         break;
     }
-    return c.done(QStringLiteral("its answer may be misread"), texts.done);
+    return c.done(Cli::tr("the device's replies went out of step; its answer may be misread"),
+                  texts.done);
 }
 
 } // namespace
@@ -69,7 +71,7 @@ int runImageFit(Context &c)
     if (folder.isEmpty())
         folder = workingFolders(GetSpecialFolderPath(CSIDL_PERSONAL)).program;
     if (!QDir().mkpath(folder))
-        return c.fail(QStringLiteral("cannot make the folder %1").arg(QDir::toNativeSeparators(folder)));
+        return c.fail(Cli::tr("cannot make the folder %1").arg(QDir::toNativeSeparators(folder)));
     const QDir dir(folder);
     const Finishing writing(c.io);
     // One set: a failure changes none of the three, and the working bitmap, from which the
@@ -79,7 +81,7 @@ int runImageFit(Context &c)
                        {dir.filePath(kWorkingBitmapName), fitted->bitmap}});
     for (const QString &name : {kWorkingBitmapName, kImageHeaderName, kRawImageName})
         c.io.out << printable(QDir::toNativeSeparators(dir.filePath(name))) << Qt::endl;
-    c.io.err << "Fitted to " << fitted->raw.width << " x " << fitted->raw.height << " pixels." << Qt::endl;
+    c.io.err << Cli::tr("Fitted to %1 x %2 pixels.").arg(fitted->raw.width).arg(fitted->raw.height) << Qt::endl;
     return kExitOk;
 }
 
@@ -93,7 +95,7 @@ int runImageSend(Context &c)
     picture::UploadProgress progress;
     int pieces = 0, total = 0;
     progress.started = [&](int maximum) { total = maximum; };
-    progress.piece = [&](int) { c.progress(QStringLiteral("Sending image: piece %1 of %2").arg(++pieces).arg(total)); };
+    progress.piece = [&](int) { c.progress(Cli::tr("Sending image: piece %1 of %2").arg(++pieces).arg(total)); };
     progress.finished = [&] { c.endProgress(); };
     const picture::Outcome outcome = picture::upload(c.link, fitted->raw.header, fitted->raw.raw, progress);
     c.endProgress();
@@ -105,7 +107,8 @@ int runImageSend(Context &c)
     case picture::Outcome::Ok:
         break;
     }
-    return c.done(QStringLiteral("its answers to the upload may be misread"), picture::kSendSuccessful);
+    return c.done(Cli::tr("the device's replies went out of step; its answers to the upload may be misread"),
+                  picture::kSendSuccessful);
 }
 
 int runImageShow(Context &c)

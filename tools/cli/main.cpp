@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include <cstdlib>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -22,6 +23,10 @@
 namespace {
 std::atomic<bool> interrupted{false};
 std::atomic<int> finishing{0};
+// What a signal prints, in the reader's language; made before the handler is installed, since a
+// handler may only write bytes that are ready.
+char interruptedText[256] = "vantrelock: interrupted\n";
+size_t interruptedLength = sizeof "vantrelock: interrupted\n" - 1;
 
 // Ctrl-C or SIGTERM. While the port is open or a file is being written, the work ends itself
 // through the flag (the link looks at it every 100 ms); otherwise, and at a second signal, the
@@ -29,11 +34,10 @@ std::atomic<int> finishing{0};
 void interrupt(int)
 {
     if (interrupted.exchange(true) || finishing.load() == 0) {
-        static const char text[] = "vantrelock: interrupted\n";
 #ifdef Q_OS_WIN
-        (void)_write(2, text, sizeof text - 1);
+        (void)_write(2, interruptedText, unsigned(interruptedLength));
 #else
-        (void)!::write(STDERR_FILENO, text, sizeof text - 1);
+        (void)!::write(STDERR_FILENO, interruptedText, interruptedLength);
 #endif
         std::_Exit(kExitInterrupted);
     }
@@ -45,6 +49,12 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     translations::installTranslations();
     QCoreApplication::setApplicationName(QStringLiteral("vantrelock"));
+    const QByteArray interruptedLine =
+        "vantrelock: " + QCoreApplication::translate("Cli", "interrupted").toUtf8() + '\n';
+    if (size_t(interruptedLine.size()) < sizeof interruptedText) {
+        std::memcpy(interruptedText, interruptedLine.constData(), size_t(interruptedLine.size()));
+        interruptedLength = size_t(interruptedLine.size());
+    }
     std::signal(SIGINT, interrupt);
     std::signal(SIGTERM, interrupt);
     files::failWritesPastSizeLimit();
