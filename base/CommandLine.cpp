@@ -1,6 +1,7 @@
 #include "base/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileDevice>
 
 #include <algorithm>
@@ -77,10 +78,14 @@ Arguments parse(const QStringList &args, const std::vector<OptionSpec> &options,
             valueErrorAt = std::max<qsizetype>(args.indexOf(spelled), 0);
     }
     if (!ignoreUnknown && unknown.at >= 0 && unknown.at < valueErrorAt)
-        throw UsageError(QStringLiteral("unknown option %1").arg(unknown.name));
+        //: %1 is the option as typed, such as --prot
+        throw UsageError(QCoreApplication::translate("CommandLine", "unknown option %1").arg(unknown.name));
+    if (valueError && valueError->valueName.isEmpty())
+        //: %1 is the option's name, such as --fast
+        throw UsageError(QCoreApplication::translate("CommandLine", "%1 takes no value").arg(valueError->name));
     if (valueError)
-        throw UsageError(QString::fromLatin1(valueError->valueName.isEmpty() ? "%1 takes no value" : "%1 needs a value")
-                             .arg(valueError->name));
+        //: %1 is the option's name, such as --port
+        throw UsageError(QCoreApplication::translate("CommandLine", "%1 needs a value").arg(valueError->name));
 
     Arguments arguments;
     for (const OptionSpec &o : options) {
@@ -106,9 +111,11 @@ QString outputFailure(QTextStream &out)
         return {};
     // The write that failed may lie some lines back; the stream's file kept its words.
     const auto *file = qobject_cast<const QFileDevice *>(out.device());
-    const QString reason = file && file->error() != QFileDevice::NoError ? file->errorString().toLower()
-                                                                          : QStringLiteral("input/output error");
-    return QStringLiteral("cannot write standard output: %1").arg(reason);
+    const QString reason = file && file->error() != QFileDevice::NoError
+                               ? file->errorString().toLower()
+                               : QCoreApplication::translate("CommandLine", "input/output error");
+    //: %1 is the reason, such as "no space left on device"
+    return QCoreApplication::translate("CommandLine", "cannot write standard output: %1").arg(reason);
 }
 
 } // namespace cmdline

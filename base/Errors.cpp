@@ -1,24 +1,28 @@
 #include "base/Errors.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 AppError conversionError(const QString &text)
 {
-    return AppError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    //: %1 is the text as typed or read
+    return AppError(QCoreApplication::translate("Errors", "'%1' is not a valid integer value").arg(text));
 }
 
 QString fileErrorText(std::error_code ec)
 {
     if (ec == std::errc::no_such_file_or_directory)
-        return QStringLiteral("File not found");
+        return QCoreApplication::translate("Errors", "File not found");
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted
         || ec == std::errc::read_only_file_system)
-        return QStringLiteral("File access denied");
+        return QCoreApplication::translate("Errors", "File access denied");
     if (ec == std::errc::too_many_files_open)
-        return QStringLiteral("Too many open files");
+        return QCoreApplication::translate("Errors", "Too many open files");
     if (ec == std::errc::no_space_on_device)
-        return QStringLiteral("Disk full");
-    return QStringLiteral("I/O error %1").arg(ec.value());
+        return QCoreApplication::translate("Errors", "Disk full");
+    //: %1 is the system's error number
+    return QCoreApplication::translate("Errors", "I/O error %1").arg(ec.value());
 }
 
 AppError fileError(std::error_code ec)

@@ -2,6 +2,7 @@
 
 #include "device/SerialLink.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 QString dateTimeText(const QDateTime &moment)
@@ -33,7 +34,7 @@ HandshakeResult runHandshake(SerialLink &link, const QString &dateTime)
 {
     HandshakeResult result;
     const auto fail = [&](const QString &message) {
-        result.message = message;
+        result.message = deviceMessage(message);
         return result;
     };
 
@@ -74,7 +75,7 @@ HandshakeResult connectDevice(SerialLink &link, const QDateTime &moment)
     if (link.comport == 0)
         link.comport = link.findComm();
     if (link.comport == 0) {
-        result.message = kPortNotFound;
+        result.message = deviceMessage(kPortNotFound);
         return result;
     }
     const QString dateTime = dateTimeText(moment); // the moment before the port opens
@@ -92,7 +93,13 @@ HandshakeResult connectDevice(SerialLink &link, const QDateTime &moment)
 QString openFailureMessage(const SerialLink &link)
 {
     const QString advice = link.openAdvice();
-    return advice.isEmpty() ? kErrorConnecting : kErrorConnecting + QLatin1Char('\n') + advice;
+    const QString message = deviceMessage(kErrorConnecting);
+    return advice.isEmpty() ? message : message + QLatin1Char('\n') + advice;
+}
+
+QString deviceMessage(const QString &message)
+{
+    return QCoreApplication::translate("Connection", message.toUtf8().constData());
 }
 
 bool sayGoodbye(SerialLink &link)

@@ -40,8 +40,15 @@ QString openFailureMessage(const SerialLink &link);
 // Says goodbye; true when the device answered "Disconnected" in time.
 bool sayGoodbye(SerialLink &link);
 
-inline const QString kNoResponse = QStringLiteral("No Response from Vantrelock");
-inline const QString kInvalidResponse = QStringLiteral("Invalid Response from Vantrelock");
-inline const QString kErrorConnecting = QStringLiteral("Error Connecting to Vantrelock");
-inline const QString kPortNotFound = QStringLiteral("Vantrelock Port Not Found");
-inline const QString kErrorDisconnecting = QStringLiteral("Error Disconnecting from Vantrelock");
+// What a failed exchange tells the user, as written in English: callers and tests compare them.
+// deviceMessage() gives them in the user's language where they are shown.
+inline const QString kNoResponse = QString::fromUtf8(QT_TRANSLATE_NOOP("Connection", "No Response from Vantrelock"));
+inline const QString kInvalidResponse =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Connection", "Invalid Response from Vantrelock"));
+inline const QString kErrorConnecting = QString::fromUtf8(QT_TRANSLATE_NOOP("Connection", "Error Connecting to Vantrelock"));
+inline const QString kPortNotFound = QString::fromUtf8(QT_TRANSLATE_NOOP("Connection", "Vantrelock Port Not Found"));
+inline const QString kErrorDisconnecting =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("Connection", "Error Disconnecting from Vantrelock"));
+
+// One of the texts above in the user's language; any other text as it is.
+QString deviceMessage(const QString &message);

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 
+#include <QCoreApplication>
 #include <QSerialPortInfo>
 #include <QtGlobal>
 
@@ -65,11 +66,13 @@ QString portOpenAdvice(PortSystem system, bool refused, bool accessible)
     if (!refused)
         return {};
     if (system == PortSystem::Windows || accessible)
-        return QStringLiteral("Another program is using the port: close it, then connect again.");
+        return QCoreApplication::translate("Ports", "Another program is using the port: close it, then connect again.");
     if (system == PortSystem::Linux)
-        return QStringLiteral("Your user may not use the port: add it to the dialout group "
-                              "(sudo usermod -aG dialout $USER), then log out and in again.");
-    return QStringLiteral("Your user may not use the port: ask the computer's administrator for access.");
+        //: "dialout" is the group's name and the command is typed as it is: both stay as written
+        return QCoreApplication::translate("Ports", "Your user may not use the port: add it to the dialout group "
+                                                    "(sudo usermod -aG dialout $USER), then log out and in again.");
+    return QCoreApplication::translate("Ports",
+                                       "Your user may not use the port: ask the computer's administrator for access.");
 }
 
 QStringList systemDevicePorts()
@@ -148,7 +151,7 @@ QString portNumberHint()
         return {}; // the number is the COM number that Device Manager shows
     const QStringList list = systemDevicePorts();
     if (list.isEmpty())
-        return QStringLiteral("No USB serial port found");
+        return QCoreApplication::translate("Ports", "No USB serial port found");
     QStringList lines;
     for (int i = 0; i < list.size(); ++i)
         lines.append(QStringLiteral("%1: %2").arg(i + 1).arg(list.at(i)));

@@ -25,5 +25,29 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &captio
     button->setGeometry(geometry);
     if (!hint.isEmpty())
         button->setToolTip(hint);
+    fitCaption(button);
     return button;
+}
+
+void fitCaption(QPushButton *button)
+{
+    constexpr int kSmallestPixels = 10, kSideRoom = 4; // clear of the frame and the focus ring
+    QFont font = button->font();
+    if (font.pixelSize() <= 0)
+        return;
+    QVariant designed = button->property("designedPixels");
+    if (!designed.isValid()) {
+        designed = font.pixelSize();
+        button->setProperty("designedPixels", designed);
+    }
+    const QString caption = button->text();
+    int pixels = designed.toInt();
+    for (; pixels > kSmallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(caption) + 2 * kSideRoom <= button->width())
+            break;
+    }
+    font.setPixelSize(pixels);
+    if (font != button->font())
+        button->setFont(font);
 }

@@ -29,6 +29,12 @@ Label *makeLabel(QWidget *parent, const char *name, const QString &text, int x, 
 // One of the main window's groups: its bold title on `content` at `geometry`.
 QGroupBox *makeGroupBox(QWidget *content, const char *name, const QString &title, const QRect &geometry);
 
-// A push button in the designed face, with a focus ring that shows on any background.
+// A push button in the designed face, with a focus ring that shows on any background. Its caption
+// is fitted as fitCaption() does.
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
                         const QString &hint = {});
+
+// A translated caption can be longer than the English the button was designed for: its face is
+// made smaller, a pixel at a time, until the caption fits inside the button (the designed size
+// when it does). Call again after the caption changes.
+void fitCaption(QPushButton *button);

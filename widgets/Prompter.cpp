@@ -12,11 +12,11 @@ QMessageBox::StandardButton Prompter::message(QWidget *parent, BoxKind kind, con
     switch (kind) {
     case BoxKind::Error:
         box.setIcon(QMessageBox::Critical);
-        box.setWindowTitle(QStringLiteral("Error"));
+        box.setWindowTitle(QCoreApplication::translate("Prompter", "Error"));
         break;
     case BoxKind::Warning:
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(QStringLiteral("Warning"));
+        box.setWindowTitle(QCoreApplication::translate("Prompter", "Warning"));
         break;
     case BoxKind::Plain:
         box.setIcon(QMessageBox::NoIcon);

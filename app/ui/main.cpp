@@ -15,11 +15,13 @@ int main(int argc, char *argv[])
 {
     // Answered before Qt looks for a display, so it works from any shell.
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        // An application of its own, for the translation; no display is needed.
+        QCoreApplication version(argc, argv);
+        translations::installTranslations();
         std::fputs(versionText(QStringLiteral("vantrelock-mirelon")).toLocal8Bit().constData(), stdout);
         return 0;
     }
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        // An application of its own, for the translation; no display is needed.
         QCoreApplication help(argc, argv);
         translations::installTranslations();
         std::fputs(report::programHelp().toLocal8Bit().constData(), stdout);

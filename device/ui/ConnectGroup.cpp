@@ -19,6 +19,13 @@
 
 namespace {
 const QColor kConnectedGreen(0, 128, 0);
+
+// What the readouts show without a device.
+QString notConnected()
+{
+    //: Short for "not connected", in place of the version, serial number, date and time
+    return ConnectGroup::tr("N/C");
+}
 } // namespace
 
 QString longTimeText(const QTime &time)
@@ -32,27 +39,27 @@ QString longTimeText(const QTime &time)
 
 ConnectGroup::ConnectGroup(QWidget *content, QObject *parent) : QObject(parent)
 {
-    GroupBox1 = makeGroupBox(content, "GroupBox1", QStringLiteral("Connect"), {24, 8, 305, 241});
+    GroupBox1 = makeGroupBox(content, "GroupBox1", tr("Connect", "group title"), {24, 8, 305, 241});
 
     const QFont regular = arial(16);
-    Panel1 = new ColorPanel(QStringLiteral("Not Connected"), GroupBox1);
+    Panel1 = new ColorPanel(tr("Not Connected"), GroupBox1);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFont(regular);
     Panel1->setGeometry(12, 28, 185, 34);
 
     const int labelX = 12, valueX = 150;
-    Label1 = makeLabel(GroupBox1, "Label1", QStringLiteral("Version:"), labelX, 76);
-    Version = makeLabel(GroupBox1, "Version", kNotConnected, valueX, 76, &regular);
-    Label2 = makeLabel(GroupBox1, "Label2", QStringLiteral("Serial Number:"), labelX, 102);
-    SerialNumber = makeLabel(GroupBox1, "SerialNumber", kNotConnected, valueX, 102, &regular);
-    Label3 = makeLabel(GroupBox1, "Label3", QStringLiteral("Connect Date:"), labelX, 128);
-    Date = makeLabel(GroupBox1, "Date", kNotConnected, valueX, 128, &regular);
-    Label4 = makeLabel(GroupBox1, "Label4", QStringLiteral("Connect Time:"), labelX, 154);
-    Time = makeLabel(GroupBox1, "Time", kNotConnected, valueX, 154, &regular);
+    Label1 = makeLabel(GroupBox1, "Label1", tr("Version:"), labelX, 76);
+    Version = makeLabel(GroupBox1, "Version", notConnected(), valueX, 76, &regular);
+    Label2 = makeLabel(GroupBox1, "Label2", tr("Serial Number:"), labelX, 102);
+    SerialNumber = makeLabel(GroupBox1, "SerialNumber", notConnected(), valueX, 102, &regular);
+    Label3 = makeLabel(GroupBox1, "Label3", tr("Connect Date:"), labelX, 128);
+    Date = makeLabel(GroupBox1, "Date", notConnected(), valueX, 128, &regular);
+    Label4 = makeLabel(GroupBox1, "Label4", tr("Connect Time:"), labelX, 154);
+    Time = makeLabel(GroupBox1, "Time", notConnected(), valueX, 154, &regular);
 
-    Button1 = makeButton(GroupBox1, "Button1", QStringLiteral("Connect"), {8, 188, 89, 42});
-    Button2 = makeButton(GroupBox1, "Button2", QStringLiteral("Setup"), {108, 188, 89, 42});
-    Button10 = makeButton(GroupBox1, "Button10", QStringLiteral("Settings"), {208, 188, 89, 42});
+    Button1 = makeButton(GroupBox1, "Button1", tr("Connect"), {8, 188, 89, 42});
+    Button2 = makeButton(GroupBox1, "Button2", tr("Setup"), {108, 188, 89, 42});
+    Button10 = makeButton(GroupBox1, "Button10", tr("Settings"), {208, 188, 89, 42});
     Button10->setEnabled(false);
 
     // The windows stay painted while the link waits for the tree.
@@ -107,9 +114,10 @@ void ConnectGroup::Connect()
     const QDateTime moment = now();
     setLabelText(Date, QLocale().toString(moment.date(), QLocale::ShortFormat));
     setLabelText(Time, longTimeText(moment.time()));
-    Button1->setText(QStringLiteral("Disconnect"));
+    Button1->setText(tr("Disconnect"));
+    fitCaption(Button1);
     Panel1->setColor(kConnectedGreen);
-    Panel1->setCaption(QStringLiteral("Connected"));
+    Panel1->setCaption(tr("Connected"));
     VantrelockConnect();
 }
 
@@ -126,7 +134,7 @@ void ConnectGroup::applyVersion(const QString &version)
 void ConnectGroup::Disconnect()
 {
     if (!sayGoodbye(link))
-        showWarning(window(), kErrorDisconnecting);
+        showWarning(window(), deviceMessage(kErrorDisconnecting));
     showDisconnected();
     link.KillComa();
     VantrelockConnect();
@@ -134,11 +142,12 @@ void ConnectGroup::Disconnect()
 
 void ConnectGroup::showDisconnected()
 {
-    Button1->setText(QStringLiteral("Connect"));
+    Button1->setText(tr("Connect"));
+    fitCaption(Button1);
     Panel1->setButtonFace();
-    Panel1->setCaption(QStringLiteral("Not Connected"));
+    Panel1->setCaption(tr("Not Connected"));
     for (QLabel *readout : {Version, SerialNumber, Date, Time})
-        setLabelText(readout, kNotConnected);
+        setLabelText(readout, notConnected());
 }
 
 void ConnectGroup::VantrelockConnect()
@@ -151,7 +160,7 @@ void ConnectGroup::VantrelockConnect()
 
 void ConnectGroup::dropLink(const QString &message)
 {
-    showError(window(), message);
+    showError(window(), deviceMessage(message)); // kNoResponse and the like come in English
     link.KillComa();
     VantrelockConnect();
 }

@@ -14,9 +14,6 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// What the Connect group's readouts show without a device.
-inline const QString kNotConnected = QStringLiteral("N/C");
-
 // The user's long time format without a time-zone name.
 QString longTimeText(const QTime &time);
 

@@ -12,7 +12,10 @@
 #include <QPushButton>
 
 namespace {
-const QString kEditHint = QStringLiteral("Vantrelock COM Port");
+QString editHint()
+{
+    return TForm2::tr("Vantrelock COM Port");
+}
 } // namespace
 
 bool portKeyAllowed(QChar key)
@@ -33,12 +36,12 @@ TForm2::TForm2(SerialLink &link, QWidget *parent)
       m_link(link)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Setup"));
+    setWindowTitle(tr("Setup"));
     setModal(true);
     setFixedSize(291, 136);
     setFont(tahoma(11));
 
-    Label1 = new QLabel(QStringLiteral("Connection Port:"), this);
+    Label1 = new QLabel(tr("Connection Port:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(arial(15, true));
     Label1->move(24, 32);
@@ -49,14 +52,14 @@ TForm2::TForm2(SerialLink &link, QWidget *parent)
     Edit1->setFont(arial(15, false));
     Edit1->setGeometry(170, 28, 97, 25);
     Edit1->setMaxLength(3);
-    Edit1->setToolTip(kEditHint);
+    Edit1->setToolTip(editHint());
     Edit1->setAccessibleName(Label1->text());
     Edit1->installEventFilter(this);
 
-    Button1 = new QPushButton(QStringLiteral("Save"), this);
+    Button1 = new QPushButton(tr("Save"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(56, 80, 75, 37);
-    Button2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button2 = new QPushButton(tr("Cancel"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(160, 80, 75, 37);
     // Neither is the default or the cancel button: Enter and Escape press nothing.
@@ -77,7 +80,7 @@ void TForm2::FormShow()
         Edit1->setText(QString::number(m_link.comport));
     // On systems without COM names, tell the user which number names which device.
     const QString ports = portNumberHint();
-    Edit1->setToolTip(ports.isEmpty() ? kEditHint : kEditHint + QLatin1Char('\n') + ports);
+    Edit1->setToolTip(ports.isEmpty() ? editHint() : editHint() + QLatin1Char('\n') + ports);
 }
 
 void TForm2::Button1Click()
