@@ -6,6 +6,8 @@
 
 #include "image/Decoders.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h uses FILE and size_t without including their headers
@@ -350,20 +352,26 @@ QString errorText(Decoder &d)
 {
     switch (d.errors.refusal) {
     case Errors::Refusal::TooManyScans:
-        return QStringLiteral("Unable to read image data: the JPEG has more than %1 scans").arg(kMaxScans);
+        return QCoreApplication::translate("Picture", "Unable to read image data: the JPEG has more than %1 scans")
+            .arg(kMaxScans);
     case Errors::Refusal::TooManyPasses:
-        return QStringLiteral("Unable to read image data: the JPEG's scans go over its picture more than %1 times").arg(kMaxPasses);
+        return QCoreApplication::translate("Picture",
+                                           "Unable to read image data: the JPEG's scans go over its picture more than %1 times")
+            .arg(kMaxPasses);
     case Errors::Refusal::TooMuchData:
-        return QStringLiteral("Unable to read image data: the JPEG holds far more data than its picture can need");
+        return QCoreApplication::translate("Picture",
+                                           "Unable to read image data: the JPEG holds far more data than its picture can need");
     case Errors::Refusal::None:
         break;
     }
     if (d.errors.msg_code == JERR_NO_BACKING_STORE)
-        return QStringLiteral("Unable to read image data: this progressive JPEG needs more than %1 MB to decode")
+        return QCoreApplication::translate("Picture",
+                                           "Unable to read image data: this progressive JPEG needs more than %1 MB to decode")
             .arg(kDecoderMemory / (1024 * 1024));
     char text[JMSG_LENGTH_MAX] = {};
     (*d.errors.format_message)(reinterpret_cast<j_common_ptr>(&d.info), text);
-    return QStringLiteral("Unable to read image data: %1").arg(QString::fromLatin1(text));
+    //: %1 is the decoder's own words (in English)
+    return QCoreApplication::translate("Picture", "Unable to read image data: %1").arg(QString::fromLatin1(text));
 }
 
 // The orientation from the first EXIF block among the saved APP1 markers.
@@ -385,7 +393,8 @@ LoadedPicture decode(Decoder &d)
     }
     const int components = d.info.output_components;
     if (components != 1 && components != 3 && components != 4) {
-        loaded.error = QStringLiteral("Unable to read image data: JPEG with %1 colour components").arg(components);
+        loaded.error =
+            QCoreApplication::translate("Picture", "Unable to read image data: JPEG with %1 colour components").arg(components);
         return loaded;
     }
     loaded.error = refusal(d.info.image_width, d.info.image_height);

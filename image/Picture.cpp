@@ -5,6 +5,7 @@
 #include "image/Sampling.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
 #include <QLocale>
@@ -84,9 +85,11 @@ Fit fit(int width, int height)
 QString refusal(qint64 width, qint64 height)
 {
     if (width * height > kMaxPixels)
-        return QStringLiteral("Image Too Large: %1 x %2 pixels; the largest accepted is %3 pixels (%4 x %5)")
-            .arg(width).arg(height).arg(QLocale(QLocale::English).toString(kMaxPixels))
-            .arg(kLargestWidth).arg(kLargestHeight);
+        //: %1 x %2 is the picture's size; %3 the most pixels accepted, %4 x %5 that size
+        return QCoreApplication::translate("Picture",
+                                           "Image Too Large: %1 x %2 pixels; the largest accepted is %3 pixels (%4 x %5)")
+            .arg(QString::number(width), QString::number(height), QLocale(QLocale::English).toString(kMaxPixels),
+                 QString::number(kLargestWidth), QString::number(kLargestHeight));
     return {};
 }
 
@@ -96,8 +99,10 @@ QString refusal(const Sampling &sampling)
         return {};
     const QSize shown = sampling.shown();
     const QSize fitted = fittedSize(shown.width(), shown.height());
-    return QStringLiteral("Image Cannot Be Fitted: %1 x %2 pixels would shrink to %3 x %4")
-        .arg(shown.width()).arg(shown.height()).arg(fitted.width()).arg(fitted.height());
+    //: %1 x %2 is the picture's size, %3 x %4 the size it would shrink to for the display (a side 0)
+    return QCoreApplication::translate("Picture", "Image Cannot Be Fitted: %1 x %2 pixels would shrink to %3 x %4")
+        .arg(QString::number(shown.width()), QString::number(shown.height()), QString::number(fitted.width()),
+             QString::number(fitted.height()));
 }
 
 } // namespace detail
@@ -268,7 +273,7 @@ constexpr qint64 kWholeDecodeBytes = 224 * 1024 * 1024;
 
 QString drawingTooLarge()
 {
-    return QStringLiteral("Image Too Large: the drawing holds more than %1 MB of text")
+    return QCoreApplication::translate("Picture", "Image Too Large: the drawing holds more than %1 MB of text")
         .arg(kDrawingTextBytes / (1024 * 1024));
 }
 
@@ -277,7 +282,7 @@ QString inflateDrawing(QIODevice &input, QByteArray &text)
 {
     z_stream z{};
     if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) // gzip only
-        return QStringLiteral("Unable to read image data: out of memory");
+        return QCoreApplication::translate("Picture", "Unable to read image data: out of memory");
     std::vector<char> in(64 * 1024);
     text.resize(kDrawingTextBytes + 1); // one byte more tells a larger text
     z.next_out = reinterpret_cast<Bytef *>(text.data());
@@ -298,7 +303,8 @@ QString inflateDrawing(QIODevice &input, QByteArray &text)
     if (inflated > kDrawingTextBytes)
         return drawingTooLarge();
     if (status != Z_STREAM_END)
-        return QStringLiteral("Unable to read image data: the compressed drawing is damaged or cut off");
+        return QCoreApplication::translate("Picture",
+                                           "Unable to read image data: the compressed drawing is damaged or cut off");
     text.resize(qsizetype(inflated));
     return {};
 }
@@ -318,7 +324,7 @@ LoadedPicture readDrawing(QImageReader &reader)
     const QImage drawn = reader.read();
     if (drawn.isNull()) {
         const QString why = reader.errorString();
-        loaded.error = why.isEmpty() ? QStringLiteral("Unknown image format") : why;
+        loaded.error = why.isEmpty() ? QCoreApplication::translate("Picture", "Unknown image format") : why;
         return loaded;
     }
     // A drawing without a size of its own comes at the renderer's; it is fitted as a picture.
@@ -344,8 +350,10 @@ QString bmpShortOfData(const QByteArray &head, qint64 fileSize)
     const qint64 stride = (qAbs(width) * at16(28) + 31) / 32 * 4;
     if (qint64(at32(10)) + stride * height <= fileSize)
         return {};
-    return QStringLiteral("Unable to read image data: the file holds %1 bytes, too few for the %2 x %3 pixels its header declares")
-        .arg(fileSize).arg(qAbs(width)).arg(height);
+    //: %1 is the file's size in bytes, %2 x %3 the picture's size
+    return QCoreApplication::translate("Picture", "Unable to read image data: the file holds %1 bytes, too few for the "
+                                                  "%2 x %3 pixels its header declares")
+        .arg(QString::number(fileSize), QString::number(qAbs(width)), QString::number(height));
 }
 
 // Any other format Qt reads, decoded whole: within the memory of kWholeDecodeBytes, reckoned
@@ -369,11 +377,13 @@ LoadedPicture readWhole(QImageReader &reader, detail::PictureInput &input, const
         const qint64 largest = kWholeDecodeBytes / (bytes * copies);
         if (pixels > largest) {
             const QLocale english(QLocale::English);
-            loaded.error = QStringLiteral("Image Too Large: %1 x %2 pixels; the largest %3 picture accepted is %4 pixels (a JPEG or PNG may have %5)")
-                               .arg(declared.width()).arg(declared.height())
-                               .arg(reader.format() == "webp" ? QStringLiteral("WebP") : QString::fromLatin1(reader.format()).toUpper(),
-                                    english.toString(largest),
-                                    english.toString(kMaxPixels));
+            //: %1 x %2 is the picture's size, %3 its format (GIF, BMP), %4 the most pixels accepted in that format
+            loaded.error = QCoreApplication::translate("Picture", "Image Too Large: %1 x %2 pixels; the largest %3 picture "
+                                                                  "accepted is %4 pixels (a JPEG or PNG may have %5)")
+                               .arg(QString::number(declared.width()), QString::number(declared.height()),
+                                    reader.format() == "webp" ? QStringLiteral("WebP")
+                                                              : QString::fromLatin1(reader.format()).toUpper(),
+                                    english.toString(largest), english.toString(kMaxPixels));
             return loaded;
         }
         loaded.error = bmpShortOfData(head, input.fileSize());
@@ -387,7 +397,7 @@ LoadedPicture readWhole(QImageReader &reader, detail::PictureInput &input, const
     const QImage decoded = reader.read();
     if (decoded.isNull()) {
         const QString why = reader.errorString();
-        loaded.error = why.isEmpty() ? QStringLiteral("Unknown image format") : why;
+        loaded.error = why.isEmpty() ? QCoreApplication::translate("Picture", "Unknown image format") : why;
         return loaded;
     }
     const detail::Sampling sampling(decoded.width(), decoded.height());

@@ -29,12 +29,27 @@ LoadedPicture refused(const QString &why)
 
 QString outOfTime(const HelperLimits &limits)
 {
-    return QStringLiteral("Image Too Complex: preparing it took longer than %1 seconds").arg(limits.seconds);
+    return QCoreApplication::translate("PictureHelper", "Image Too Complex: preparing it took longer than %1 seconds")
+        .arg(limits.seconds);
 }
 
 QString outOfMemory(const HelperLimits &limits)
 {
-    return QStringLiteral("Image Too Large: preparing it needs more than %1 MB of memory").arg(limits.memoryMegabytes);
+    return QCoreApplication::translate("PictureHelper", "Image Too Large: preparing it needs more than %1 MB of memory")
+        .arg(limits.memoryMegabytes);
+}
+
+QString damagedReply()
+{
+    return QCoreApplication::translate("PictureHelper", "Unable to read image data: the picture helper's answer is damaged");
+}
+
+// The language of the program's texts, for the helper to write its refusals in: its translation
+// names it; none is English.
+QString textLanguage()
+{
+    //: The code of this translation's language (de, sv): the picture helper writes its refusals in it
+    return QCoreApplication::translate("PictureHelper", "en");
 }
 
 } // namespace
@@ -56,7 +71,7 @@ QByteArray helperReply(const LoadedPicture &loaded)
 
 LoadedPicture readHelperReply(const QByteArray &reply)
 {
-    const QString damaged = QStringLiteral("Unable to read image data: the picture helper's answer is damaged");
+    const QString damaged = damagedReply();
     if (!reply.startsWith(kMagic))
         return refused(damaged);
     const QByteArray rest = reply.mid(kMagic.size());
@@ -130,6 +145,10 @@ void PictureLoad::start(const QString &path, const HelperLimits &limits)
     m_process->setStandardInputFile(QProcess::nullDevice());
     // What the decoders complain of on the way is not the program's to show.
     m_process->setStandardErrorFile(QProcess::nullDevice());
+    // Its refusals in the program's language, whatever the environment says.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHelperLanguageVariable), textLanguage());
+    m_process->setProcessEnvironment(environment);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &PictureLoad::collect);
     connect(m_process, &QProcess::finished, this, &PictureLoad::ended);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -179,7 +198,9 @@ void PictureLoad::failedToStart()
 {
     if (!m_process)
         return;
-    finish(refused(QStringLiteral("Unable to read image data: the picture helper %1 cannot be started (%2)")
+    //: %1 is the helper program's path, %2 the system's reason
+    finish(refused(QCoreApplication::translate("PictureHelper",
+                                               "Unable to read image data: the picture helper %1 cannot be started (%2)")
                        .arg(QDir::toNativeSeparators(m_process->program()), m_process->errorString())));
 }
 
@@ -191,12 +212,14 @@ void PictureLoad::ended(int exitCode, QProcess::ExitStatus status)
     if (m_expired) {
         finish(refused(outOfTime(m_limits)));
     } else if (m_overflow) {
-        finish(refused(QStringLiteral("Unable to read image data: the picture helper's answer is damaged")));
+        finish(refused(damagedReply()));
     } else if (status == QProcess::CrashExit) {
         // Ended by the system: at the processor limit's hard end, or a decoder that did not
         // survive an allocation refused at the memory limit.
-        finish(refused(QStringLiteral("Unable to read image data: decoding it stopped (it takes more than %1 seconds or %2 MB of memory, or the decoder failed on it)")
-                           .arg(m_limits.seconds).arg(m_limits.memoryMegabytes)));
+        finish(refused(QCoreApplication::translate("PictureHelper",
+                                                   "Unable to read image data: decoding it stopped (it takes more than %1 "
+                                                   "seconds or %2 MB of memory, or the decoder failed on it)")
+                           .arg(QString::number(m_limits.seconds), QString::number(m_limits.memoryMegabytes))));
     } else if (exitCode == kHelperOutOfMemory) {
         finish(refused(outOfMemory(m_limits)));
     } else if (exitCode == kHelperOutOfTime) {
@@ -204,7 +227,9 @@ void PictureLoad::ended(int exitCode, QProcess::ExitStatus status)
     } else if (exitCode == 0 || exitCode == kHelperRefused) {
         finish(readHelperReply(m_output));
     } else {
-        finish(refused(QStringLiteral("Unable to read image data: the picture helper stopped with status %1").arg(exitCode)));
+        finish(refused(QCoreApplication::translate("PictureHelper",
+                                                   "Unable to read image data: the picture helper stopped with status %1")
+                           .arg(exitCode)));
     }
 }
 

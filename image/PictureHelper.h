@@ -33,6 +33,10 @@ struct HelperLimits {
 // The helper's exit statuses besides 0 (a picture on its output).
 enum HelperExit { kHelperRefused = 1, kHelperUsage = 2, kHelperOutOfMemory = 3, kHelperOutOfTime = 4 };
 
+// The variable of the helper's environment that names the language of the program's texts (de,
+// sv; en or none: English as written): the helper writes its refusals in it.
+constexpr char kHelperLanguageVariable[] = "MIRELON_PICTURE_LANGUAGE";
+
 // What the helper writes: the picture's size and its rows of RGB, or the refusal's text.
 QByteArray helperReply(const LoadedPicture &loaded);
 // The helper's output read back; anything malformed is a refusal, never a picture.

@@ -6,6 +6,8 @@
 
 #include "image/Decoders.h"
 
+#include <QCoreApplication>
+
 #include <png.h>
 
 #include <csetjmp>
@@ -21,6 +23,8 @@ struct Reader {
     png_infop info = nullptr;
     PictureInput *input = nullptr;
     char message[200] = {};
+    // The file ran out, or held more than the picture can need: said in the program's words.
+    enum class Cut { None, Short, TooMuch } cut = Cut::None;
 };
 
 void readData(png_structp png, png_bytep data, std::size_t length)
@@ -28,9 +32,11 @@ void readData(png_structp png, png_bytep data, std::size_t length)
     auto *reader = static_cast<Reader *>(png_get_io_ptr(png));
     while (length > 0) {
         const qint64 got = reader->input->read(reinterpret_cast<char *>(data), qint64(length));
-        if (got <= 0)
+        if (got <= 0) {
+            reader->cut = reader->input->overLimit() ? Reader::Cut::TooMuch : Reader::Cut::Short;
             png_error(png, reader->input->overLimit() ? "the file holds far more data than its picture can need"
                                                       : "the file ends too early");
+        }
         data += got;
         length -= std::size_t(got);
     }
@@ -244,7 +250,17 @@ bool readRows(Reader &r, const Sampling &sampling, const Layout &layout, uchar *
 
 QString failure(const Reader &r)
 {
-    return QStringLiteral("Unable to read image data: %1").arg(QString::fromLatin1(r.message));
+    switch (r.cut) {
+    case Reader::Cut::TooMuch:
+        return QCoreApplication::translate("Picture",
+                                           "Unable to read image data: the file holds far more data than its picture can need");
+    case Reader::Cut::Short:
+        return QCoreApplication::translate("Picture", "Unable to read image data: the file ends too early");
+    case Reader::Cut::None:
+        break;
+    }
+    //: %1 is the decoder's own words (in English)
+    return QCoreApplication::translate("Picture", "Unable to read image data: %1").arg(QString::fromLatin1(r.message));
 }
 
 LoadedPicture decode(Reader &r)
@@ -298,7 +314,7 @@ LoadedPicture readPng(PictureInput &input)
     r.info = r.png ? png_create_info_struct(r.png) : nullptr;
     if (!r.info) {
         png_destroy_read_struct(&r.png, nullptr, nullptr);
-        return {QImage(), QStringLiteral("Unable to read image data: out of memory")};
+        return {QImage(), QCoreApplication::translate("Picture", "Unable to read image data: out of memory")};
     }
     const LoadedPicture loaded = decode(r);
     png_destroy_read_struct(&r.png, &r.info, nullptr);

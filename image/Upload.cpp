@@ -3,6 +3,7 @@
 #include "device/SerialLink.h"
 #include "device/StatusReply.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <algorithm>
@@ -32,6 +33,11 @@ void call(const std::function<void()> &fn)
 }
 
 } // namespace
+
+QString pictureMessage(const QString &message)
+{
+    return QCoreApplication::translate("PictureExchange", message.toUtf8().constData());
+}
 
 Outcome upload(SerialLink &link, const QByteArray &header, const QByteArray &raw,
                const UploadProgress &progress)

@@ -12,11 +12,16 @@ class SerialLink;
 
 namespace picture {
 
-inline const QString kFormatIncorrect = QStringLiteral("Error Sending Image: Image Format Incorrect!");
-inline const QString kErrorCommunicating = QStringLiteral("Error Communicating with Vantrelock");
-inline const QString kErrorSending = QStringLiteral("Error Sending Image to Vantrelock");
-inline const QString kSendingImage = QStringLiteral("Sending Image...");
-inline const QString kSendSuccessful = QStringLiteral("Send Successful!");
+// What the exchanges tell the user, as written in English: callers and tests compare them.
+// pictureMessage() gives them in the user's language where they are shown.
+inline const QString kFormatIncorrect =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Error Sending Image: Image Format Incorrect!"));
+inline const QString kErrorCommunicating =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Error Communicating with Vantrelock"));
+inline const QString kErrorSending =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Error Sending Image to Vantrelock"));
+inline const QString kSendingImage = QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Sending Image..."));
+inline const QString kSendSuccessful = QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Send Successful!"));
 
 // What each reply to the show or delete command says.
 struct CommandTexts {
@@ -24,10 +29,15 @@ struct CommandTexts {
     QString error;     // "ER"
     QString noPicture; // any other reply
 };
-inline const CommandTexts kShowTexts{QStringLiteral("Image Displayed!"), QStringLiteral("Error Displaying Image"),
-                                     QStringLiteral("No Image to Display")};
-inline const CommandTexts kDeleteTexts{QStringLiteral("Delete Successful!"), QStringLiteral("Error Deleting Image"),
-                                       QStringLiteral("No Image to Delete")};
+inline const CommandTexts kShowTexts{QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Image Displayed!")),
+                                     QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Error Displaying Image")),
+                                     QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "No Image to Display"))};
+inline const CommandTexts kDeleteTexts{QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Delete Successful!")),
+                                       QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "Error Deleting Image")),
+                                       QString::fromUtf8(QT_TRANSLATE_NOOP("PictureExchange", "No Image to Delete"))};
+
+// One of the texts above in the user's language; any other text as it is.
+QString pictureMessage(const QString &message);
 
 // Bytes of the raw image per piece; the progress bar steps once per piece.
 constexpr int kPieceSize = 512;

@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -98,7 +99,8 @@ SaveChoice saveChoice(const QString &chosen)
     if (!name.isEmpty() && !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('.')))
         return {SaveChoice::Action::AskAgain, chosen + QLatin1String(".csv"), {}};
     return {SaveChoice::Action::AskAgain, chosen,
-            QStringLiteral("%1 is not a CSV file: Export saves only files ending in .csv.")
+            //: %1 is the file name chosen in the save dialog
+            QCoreApplication::translate("CsvExport", "%1 is not a CSV file: Export saves only files ending in .csv.")
                 .arg(name.isEmpty() ? chosen : name)};
 }
 

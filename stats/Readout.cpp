@@ -1,5 +1,6 @@
 #include "stats/Readout.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,11 +37,15 @@ Panel single(const SingleRun &run, int selected, const QLocale &locale)
     Panel panel;
     int rows = 1;
     Row &rt = panel.rows[RT];
-    rt = {true, QStringLiteral("RT: ") + timeText(run.rt, locale), selected == 0, slot(0)};
+    //: The readout's reaction time; %1 is the time in seconds
+    rt = {true, QCoreApplication::translate("Readout", "RT: %1").arg(timeText(run.rt, locale)), selected == 0,
+          slot(0)};
 
     int firstShiftRow = 1;
     if (run.bump) {
-        panel.rows[Bump] = {true, QStringLiteral("Bump: ") + QString::number(*run.bump), false, slot(1)};
+        //: %1 is the run's bump count
+        panel.rows[Bump] = {true, QCoreApplication::translate("Readout", "Bump: %1").arg(QString::number(*run.bump)),
+                            false, slot(1)};
         ++rows;
         firstShiftRow = 2;
     }
@@ -50,7 +55,9 @@ Panel single(const SingleRun &run, int selected, const QLocale &locale)
         if (!run.shift[k - 1])
             continue;
         row.visible = true;
-        row.text = QStringLiteral("S%1: ").arg(k) + timeText(*run.shift[k - 1], locale);
+        //: Shift %1's time; %2 is the time in seconds
+        row.text = QCoreApplication::translate("Readout", "S%1: %2")
+                       .arg(QString::number(k), timeText(*run.shift[k - 1], locale));
         row.red = selected == k;
         ++rows;
     }
@@ -72,22 +79,27 @@ Panel overlay(const OverlayRun &run, int selected, double clickedY, const QLocal
     first.visible = second.visible = true;
     int rows = 2;
     if (selected == 0) {
-        first.text = QStringLiteral("R1: ") + timeText(run.value, locale);
+        //: The first file's reaction time (R2: the second file's); %1 is the time in seconds
+        first.text = QCoreApplication::translate("Readout", "R1: %1").arg(timeText(run.value, locale));
         first.red = primaryRed;
         if (!run.bump || !run.bumpA) {
-            second.text = QStringLiteral("R2: ") + timeText(run.valueA, locale);
+            second.text = QCoreApplication::translate("Readout", "R2: %1").arg(timeText(run.valueA, locale));
             second.red = !primaryRed;
         } else {
-            second.text = QStringLiteral("B1: ") + QString::number(*run.bump);
+            //: The first file's bump count (B2: the second file's)
+            second.text = QCoreApplication::translate("Readout", "B1: %1").arg(QString::number(*run.bump));
             second.red = primaryRed;
-            panel.rows[Shift1] = {true, QStringLiteral("R2: ") + timeText(run.valueA, locale), !primaryRed, slot(2)};
-            panel.rows[Shift2] = {true, QStringLiteral("B2: ") + QString::number(*run.bumpA), !primaryRed, slot(3)};
+            panel.rows[Shift1] = {true, QCoreApplication::translate("Readout", "R2: %1").arg(timeText(run.valueA, locale)),
+                                  !primaryRed, slot(2)};
+            panel.rows[Shift2] = {true, QCoreApplication::translate("Readout", "B2: %1").arg(QString::number(*run.bumpA)),
+                                  !primaryRed, slot(3)};
             rows = 4;
         }
     } else {
-        first.text = QStringLiteral("S1: ") + timeText(run.value, locale);
+        //: The first file's time of the shift shown (S2: the second file's); %1 is the time in seconds
+        first.text = QCoreApplication::translate("Readout", "S1: %1").arg(timeText(run.value, locale));
         first.red = primaryRed;
-        second.text = QStringLiteral("S2: ") + timeText(run.valueA, locale);
+        second.text = QCoreApplication::translate("Readout", "S2: %1").arg(timeText(run.valueA, locale));
         second.red = !primaryRed;
     }
     panel.height = panelHeight(rows);
@@ -96,27 +108,39 @@ Panel overlay(const OverlayRun &run, int selected, double clickedY, const QLocal
 
 QString describeRun(int run, const SingleRun &values, const QLocale &locale)
 {
-    QStringList parts{QStringLiteral("RT ") + timeText(values.rt, locale)};
+    //: Spoken: the reaction time; %1 is the time in seconds
+    QStringList parts{QCoreApplication::translate("Readout", "RT %1").arg(timeText(values.rt, locale))};
     if (values.bump)
-        parts.append(QStringLiteral("bump ") + locale.toString(*values.bump));
+        //: Spoken: the bump count
+        parts.append(QCoreApplication::translate("Readout", "bump %1").arg(locale.toString(*values.bump)));
     for (int k = 1; k <= 4; ++k)
         if (values.shift[size_t(k - 1)])
-            parts.append(QStringLiteral("shift %1 ").arg(k) + timeText(*values.shift[size_t(k - 1)], locale));
-    return QStringLiteral("Run %1: ").arg(run) + parts.join(QStringLiteral(", "));
+            //: Spoken: shift %1's time; %2 is the time in seconds
+            parts.append(QCoreApplication::translate("Readout", "shift %1 %2")
+                             .arg(QString::number(k), timeText(*values.shift[size_t(k - 1)], locale)));
+    //: Spoken: %1 is the run's number, %2 its values ("RT 0.512, bump 1, shift 1 1.234")
+    return QCoreApplication::translate("Readout", "Run %1: %2")
+        .arg(QString::number(run), parts.join(QStringLiteral(", ")));
 }
 
 QString describeRun(int run, const OverlayRun &values, int selected, const QString &file, const QString &fileA,
                     const QLocale &locale)
 {
-    const QString what = selected >= 1 && selected <= 4 ? QStringLiteral("shift %1 ").arg(selected) : QStringLiteral("RT ");
+    const bool shift = selected >= 1 && selected <= 4;
     const auto one = [&](const QString &name, double value, const std::optional<std::int32_t> &bump) {
-        QString text = name + QLatin1Char(' ') + what + timeText(value, locale);
+        QString text = shift
+                           //: Spoken: %1 is a run file's name, %2 the shift's number, %3 its time in seconds
+                           ? QCoreApplication::translate("Readout", "%1 shift %2 %3")
+                                 .arg(name, QString::number(selected), timeText(value, locale))
+                           //: Spoken: %1 is a run file's name, %2 the reaction time in seconds
+                           : QCoreApplication::translate("Readout", "%1 RT %2").arg(name, timeText(value, locale));
         if (selected == 0 && bump)
-            text += QStringLiteral(", bump ") + locale.toString(*bump);
+            text += QStringLiteral(", ") + QCoreApplication::translate("Readout", "bump %1").arg(locale.toString(*bump));
         return text;
     };
-    return QStringLiteral("Run %1: ").arg(run) + one(file, values.value, values.bump) + QStringLiteral("; ")
-           + one(fileA, values.valueA, values.bumpA);
+    //: Spoken: %1 is the run's number, %2 and %3 the values of the two files compared
+    return QCoreApplication::translate("Readout", "Run %1: %2; %3").arg(QString::number(run), one(file, values.value, values.bump),
+                                    one(fileA, values.valueA, values.bumpA));
 }
 
 int hitPoint(const QList<QPointF> &points, const QPointF &at, const QList<QPointF> &pixels,

@@ -7,6 +7,7 @@
 #include "device/StatusReply.h"
 #include "stats/RunFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <optional>
@@ -81,6 +82,11 @@ bool receiveFiles(SerialLink &link, const QString &folder, int count, int length
 }
 
 } // namespace
+
+QString transferMessage(const QString &message)
+{
+    return QCoreApplication::translate("RunFileTransfer", message.toUtf8().constData());
+}
 
 QByteArray deviceFileName(const QByteArray &block)
 {

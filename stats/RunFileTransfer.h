@@ -11,9 +11,17 @@ class SerialLink;
 // Bringing the device's run files home and deleting them on the device. Plain exchanges on an
 // open link: they show nothing and leave closing the link to the caller.
 
-inline const QString kRallycrossNotFound = QStringLiteral("Rallycross Files NOT Found");
-inline const QString kErrorDeletingFiles = QStringLiteral("Error Deleting Statistics Files");
-inline const QString kErrorDeletingRallycross = QStringLiteral("Error Deleting Rallycross Files");
+// What a refused transfer tells the user, as written in English: callers and tests compare them.
+// transferMessage() gives them in the user's language where they are shown.
+inline const QString kRallycrossNotFound =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("RunFileTransfer", "Rallycross Files NOT Found"));
+inline const QString kErrorDeletingFiles =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("RunFileTransfer", "Error Deleting Statistics Files"));
+inline const QString kErrorDeletingRallycross =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("RunFileTransfer", "Error Deleting Rallycross Files"));
+
+// One of the texts above in the user's language; any other text as it is.
+QString transferMessage(const QString &message);
 
 // The device's name in an 8-byte name block: the bytes up to the first space, at most 8.
 QByteArray deviceFileName(const QByteArray &block);

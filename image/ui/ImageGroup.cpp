@@ -27,9 +27,13 @@
 
 using picture::kErrorCommunicating;
 using picture::kFormatIncorrect;
+using picture::pictureMessage;
 
 namespace {
-const QString kSelectImage = QStringLiteral("Select Image");
+QString selectImage()
+{
+    return ImageGroup::tr("Select Image");
+}
 
 QString workingBitmapPath(const WorkingFolders &folders)
 {
@@ -50,18 +54,19 @@ const QColor kActiveCaption(153, 180, 209);
 
 // Qt takes the patterns from the parentheses of a filter's description, so each description is
 // shown with the patterns that its mask really accepts.
-QStringList nameFilters(const QString &descriptionMaskPairs)
+QStringList nameFilters()
 {
-    const QStringList parts = descriptionMaskPairs.split(QLatin1Char('|'));
+    const std::pair<QString, const char *> kinds[] = {
+        {ImageGroup::tr("All"), "*.gif *.png *.jpg *.jpeg *.bmp"},
+        {ImageGroup::tr("GIF Image"), "*.gif"},
+        {ImageGroup::tr("Portable Network Graphics"), "*.png"},
+        {ImageGroup::tr("JPEG Image File"), "*.jpg"},
+        {ImageGroup::tr("JPEG Image File"), "*.jpeg"},
+        {ImageGroup::tr("Bitmaps"), "*.bmp"},
+    };
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts.at(i);
-        const int open = description.indexOf(QLatin1String(" ("));
-        if (open >= 0)
-            description.truncate(open);
-        filters.append(description + QStringLiteral(" (")
-                       + QString(parts.at(i + 1)).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')'));
-    }
+    for (const auto &[description, masks] : kinds)
+        filters.append(description + QStringLiteral(" (") + QLatin1String(masks) + QLatin1Char(')'));
     return filters;
 }
 } // namespace
@@ -69,9 +74,9 @@ QStringList nameFilters(const QString &descriptionMaskPairs)
 ImageGroup::ImageGroup(QWidget *content, ConnectGroup &device, const WorkingFolders &folders, QObject *parent)
     : QObject(parent), m_device(device), m_folders(folders)
 {
-    GroupBox2 = makeGroupBox(content, "GroupBox2", QStringLiteral("Image"), {352, 8, 415, 241});
+    GroupBox2 = makeGroupBox(content, "GroupBox2", tr("Image"), {352, 8, 415, 241});
 
-    Panel2 = new ColorPanel(QStringLiteral("No Image Loaded"), GroupBox2);
+    Panel2 = new ColorPanel(tr("No Image Loaded"), GroupBox2);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFont(arial(16));
     Panel2->setColor(kActiveCaption);
@@ -83,7 +88,7 @@ ImageGroup::ImageGroup(QWidget *content, ConnectGroup &device, const WorkingFold
     Image1->setVisible(false);
     Panel2->setCaptionCover(Image1); // "No Image Loaded" only while no picture shows
 
-    ImageStatus = makeLabel(GroupBox2, "ImageStatus", QStringLiteral("Select Image"), 8, 216);
+    ImageStatus = makeLabel(GroupBox2, "ImageStatus", selectImage(), 8, 216);
     ImageStatus->setFont(arial(15, false, true));
     ImageStatus->adjustSize();
 
@@ -94,20 +99,15 @@ ImageGroup::ImageGroup(QWidget *content, ConnectGroup &device, const WorkingFold
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setVisible(false);
 
-    Button3 = makeButton(GroupBox2, "Button3", QStringLiteral("Load"), {332, 24, 75, 35},
-                         QStringLiteral("Load Image from File"));
-    Button6 = makeButton(GroupBox2, "Button6", QStringLiteral("Clear"), {332, 66, 75, 35},
-                         QStringLiteral("Clear Image on Screen"));
-    Button7 = makeButton(GroupBox2, "Button7", QStringLiteral("Show"), {332, 108, 75, 35},
-                         QStringLiteral("Show Image on Vantrelock"));
-    Button4 = makeButton(GroupBox2, "Button4", QStringLiteral("Send"), {332, 150, 75, 35},
-                         QStringLiteral("Send Image to Vantrelock"));
-    Button5 = makeButton(GroupBox2, "Button5", QStringLiteral("Delete"), {332, 192, 75, 35},
-                         QStringLiteral("Delete Image from Vantrelock"));
+    Button3 = makeButton(GroupBox2, "Button3", tr("Load"), {332, 24, 75, 35}, tr("Load Image from File"));
+    Button6 = makeButton(GroupBox2, "Button6", tr("Clear"), {332, 66, 75, 35}, tr("Clear Image on Screen"));
+    Button7 = makeButton(GroupBox2, "Button7", tr("Show"), {332, 108, 75, 35}, tr("Show Image on Vantrelock"));
+    Button4 = makeButton(GroupBox2, "Button4", tr("Send"), {332, 150, 75, 35}, tr("Send Image to Vantrelock"));
+    Button5 = makeButton(GroupBox2, "Button5", tr("Delete"), {332, 192, 75, 35}, tr("Delete Image from Vantrelock"));
     enableDeviceButtons(false);
 
-    Image1->setAccessibleName(QStringLiteral("Picture"));
-    ProgressBar1->setAccessibleName(QStringLiteral("Sending progress"));
+    Image1->setAccessibleName(tr("Picture"));
+    ProgressBar1->setAccessibleName(tr("Sending progress"));
     connect(Button3, &QPushButton::clicked, this, [this] { guarded(window(), [this] { Button3Click(); }); });
     connect(Button6, &QPushButton::clicked, this, [this] { guarded(window(), [this] { Button6Click(); }); });
     connect(Button4, &QPushButton::clicked, this, [this] { guarded(window(), [this] { Button4Click(); }); });
@@ -143,7 +143,7 @@ void ImageGroup::FormCreate()
     const QByteArray bytes = files::readFile(fileName, picture::kBitmapFileLimit, &tooLarge);
     const QImage image = tooLarge ? QImage() : QImage::fromData(bytes);
     if (image.isNull())
-        throw AppError(QStringLiteral("Bitmap image is not valid"));
+        throw AppError(tr("Bitmap image is not valid"));
     Image1->setPicture(image);
 }
 
@@ -154,10 +154,7 @@ QFileDialog &ImageGroup::openPictureDialog()
         OpenPictureDialog1->setObjectName(QStringLiteral("OpenPictureDialog1"));
         OpenPictureDialog1->setFileMode(QFileDialog::ExistingFile);
         OpenPictureDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-        OpenPictureDialog1->setNameFilters(nameFilters(QStringLiteral(
-            "All (*.gif;*.png;*.jpg;*.jpeg;*.bmp;*.tif;*.tiff;*.ico;*.emf;*.wmf)|*.gif;*.png;*.jpg;*.jpeg;*.bmp|"
-            "GIF Image (*.gif)|*.gif|Portable Network Graphics (*.png)|*.png|JPEG Image File (*.jpg)|*.jpg|"
-            "JPEG Image File (*.jpeg)|*.jpeg|Bitmaps (*.bmp)|*.bmp")));
+        OpenPictureDialog1->setNameFilters(nameFilters());
         addPicturePreview(*OpenPictureDialog1);
     }
     return *OpenPictureDialog1;
@@ -167,7 +164,7 @@ void ImageGroup::Button3Click()
 {
     const QString chosen = prompter().chooseFile(openPictureDialog());
     if (chosen.isEmpty()) {
-        showStatus(ImageStatus, kSelectImage);
+        showStatus(ImageStatus, selectImage());
         return;
     }
     // The picture is decoded by the helper, within its limits; the windows stay painted meanwhile.
@@ -181,20 +178,20 @@ void ImageGroup::Button3Click()
     files::writeFile(fileName, picture::bmpFile(working));
     Image1->setPicture(working);
     Image1->setVisible(true);
-    showStatus(ImageStatus, QStringLiteral("Ready to Send"));
+    showStatus(ImageStatus, tr("Ready to Send"));
 }
 
 void ImageGroup::Button6Click()
 {
     Image1->setVisible(false);
-    showStatus(ImageStatus, kSelectImage);
+    showStatus(ImageStatus, selectImage());
     QFile::remove(workingBitmapPath(m_folders));
 }
 
 void ImageGroup::Button4Click()
 {
     if (Image1->isHidden()) {
-        showPlain(window(), QStringLiteral("No Image Selected!"));
+        showPlain(window(), tr("No Image Selected!"));
         return;
     }
     // The file on disk is what gets sent, whatever the preview shows: its own header decides.
@@ -203,7 +200,7 @@ void ImageGroup::Button4Click()
     const std::optional<picture::RawPicture> converted =
         tooLarge ? std::nullopt : picture::convertBitmap(bitmap);
     if (!converted) {
-        showError(window(), kFormatIncorrect);
+        showError(window(), pictureMessage(kFormatIncorrect));
         Image1->setVisible(false);
         return;
     }
@@ -215,7 +212,7 @@ void ImageGroup::Button4Click()
 
     picture::UploadProgress progress;
     progress.accepted = [this] {
-        showStatus(ImageStatus, picture::kSendingImage);
+        showStatus(ImageStatus, pictureMessage(picture::kSendingImage));
         // Once, so the text is painted; input made during the upload is dropped.
         keepWindowsPainted(true);
     };
@@ -231,10 +228,10 @@ void ImageGroup::Button4Click()
 
     switch (picture::upload(m_device.link, converted->header, converted->raw, progress)) {
     case picture::Outcome::Ok:
-        showStatus(ImageStatus, picture::kSendSuccessful);
+        showStatus(ImageStatus, pictureMessage(picture::kSendSuccessful));
         break;
     case picture::Outcome::Refused:
-        showError(window(), picture::kErrorSending);
+        showError(window(), pictureMessage(picture::kErrorSending));
         break;
     case picture::Outcome::TimedOut:
         m_device.dropLink(kNoResponse);
@@ -246,17 +243,17 @@ void ImageGroup::Button7Click()
 {
     switch (picture::pictureCommand(m_device.link, 'V')) {
     case picture::CommandReply::Ok:
-        showStatus(ImageStatus, picture::kShowTexts.done);
+        showStatus(ImageStatus, pictureMessage(picture::kShowTexts.done));
         break;
     case picture::CommandReply::Error:
-        showStatus(ImageStatus, picture::kShowTexts.error);
+        showStatus(ImageStatus, pictureMessage(picture::kShowTexts.error));
         break;
     case picture::CommandReply::NoPicture:
-        showStatus(ImageStatus, picture::kShowTexts.noPicture,
-                   QStringLiteral("The Vantrelock holds no picture to display: Send stores the one shown here."));
+        showStatus(ImageStatus, pictureMessage(picture::kShowTexts.noPicture),
+                   tr("The Vantrelock holds no picture to display: Send stores the one shown here."));
         break;
     case picture::CommandReply::TimedOut:
-        m_device.dropLink(kErrorCommunicating);
+        m_device.dropLink(pictureMessage(kErrorCommunicating));
         break;
     }
 }
@@ -265,17 +262,17 @@ void ImageGroup::Button5Click()
 {
     switch (picture::pictureCommand(m_device.link, 'D')) {
     case picture::CommandReply::Ok:
-        showStatus(ImageStatus, picture::kDeleteTexts.done);
+        showStatus(ImageStatus, pictureMessage(picture::kDeleteTexts.done));
         break;
     case picture::CommandReply::Error:
-        showError(window(), picture::kDeleteTexts.error);
+        showError(window(), pictureMessage(picture::kDeleteTexts.error));
         break;
     case picture::CommandReply::NoPicture:
-        showStatus(ImageStatus, picture::kDeleteTexts.noPicture,
-                   QStringLiteral("The Vantrelock held no picture to delete."));
+        showStatus(ImageStatus, pictureMessage(picture::kDeleteTexts.noPicture),
+                   tr("The Vantrelock held no picture to delete."));
         break;
     case picture::CommandReply::TimedOut:
-        m_device.dropLink(kErrorCommunicating);
+        m_device.dropLink(pictureMessage(kErrorCommunicating));
         break;
     }
 }

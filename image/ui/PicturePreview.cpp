@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -74,7 +75,9 @@ QWidget *addPicturePreview(QFileDialog &dialog)
         image->setPicture(loaded.working);
         text->setText(loaded.working.isNull()
                           ? loaded.error
-                          : QStringLiteral("%1 × %2").arg(loaded.working.width()).arg(loaded.working.height()));
+                          //: The fitted picture's width and height in pixels
+                          : QCoreApplication::translate("PicturePreview", "%1 × %2")
+                                .arg(QString::number(loaded.working.width()), QString::number(loaded.working.height())));
     });
     QObject::connect(&dialog, &QFileDialog::currentChanged, box,
                      [box](const QString &path) { showPicturePreview(box, path); });
@@ -95,6 +98,6 @@ void showPicturePreview(QWidget *box, const QString &path)
         text->clear();
         return;
     }
-    text->setText(QStringLiteral("Preparing..."));
+    text->setText(QCoreApplication::translate("PicturePreview", "Preparing..."));
     load->start(path);
 }

@@ -150,7 +150,7 @@ void wireChartKeys(StatisticsGroup &form, const std::shared_ptr<Hover> &hover)
     // run before or after; Up and Down pick the selector's previous or next item; Space, Enter
     // or Alt+Down open the selector's list.
     form.Chart1->setFocusPolicy(Qt::StrongFocus);
-    form.Chart1->setAccessibleName(QStringLiteral("Run chart"));
+    form.Chart1->setAccessibleName(StatisticsGroup::tr("Run chart"));
     auto *ring = form.Chart1->scene()->addRect(QRectF(), QPen(focusRingColor(form.Chart1), 2));
     ring->setZValue(1000);
     ring->setVisible(false);

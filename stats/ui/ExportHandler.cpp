@@ -32,8 +32,9 @@ void StatisticsGroup::Button11Click()
     runs.shift = {shift1, shift2, shift3, shift4};
     runs.bump = bump;
     QStringList statistics;
+    // The figures as the file gives them: "N/A" is shown in the program's language.
     for (const QLabel *label : {NumRuns, NumReds, NumWins, Avg, Sprd, ShftAvg1, ShftAvg2, ShftAvg3, ShftAvg4})
-        statistics.append(label->text());
+        statistics.append(label->text() == tr("N/A") ? QStringLiteral("N/A") : label->text());
     files::writeFile(path, csv::exportText(runs, statistics));
     clearSaveName();
 }

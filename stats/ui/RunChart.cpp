@@ -4,6 +4,7 @@
 #include "widgets/Fonts.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPainter>
 #include <QValueAxis>
@@ -75,7 +76,7 @@ RunChart buildRunChart()
     chart->setMargins(QMargins(2, 2, 2, 2));
     run.axisX = new QValueAxis;
     run.axisY = new QValueAxis;
-    run.axisY->setTitleText(QStringLiteral("Reaction Time"));
+    run.axisY->setTitleText(QCoreApplication::translate("RunChart", "Reaction Time"));
     run.axisY->setTitleFont(arial(13, true));
     run.axisX->setLabelFormat(QStringLiteral("%d")); // run numbers, ticks on whole ones only
     run.axisX->setTickType(QValueAxis::TicksDynamic);

@@ -27,8 +27,6 @@
 
 namespace {
 
-const QString kNA = QStringLiteral("N/A");
-
 void fill(StatisticsGroup &form, QLineSeries *series, const runfile::Reals &values, int n)
 {
     fillRunSeries(series, values, n);
@@ -50,11 +48,19 @@ void cutToFirst(QComboBox *combo)
         combo->removeItem(combo->count() - 1);
 }
 
+// A figure as the window shows it: the file's "N/A" in the program's language (Export takes it
+// back as the file has it).
+QString shownFigure(const QString &figure)
+{
+    return figure == QLatin1String("N/A") ? StatisticsGroup::tr("N/A") : figure;
+}
+
 // The value, and what it is for a screen reader, which would otherwise take the group's title.
 void showShiftAverage(QLabel *label, int shift, const QString &text)
 {
-    setLabelText(label, text);
-    label->setAccessibleName(QStringLiteral("Shift %1 average %2").arg(shift).arg(text));
+    setLabelText(label, shownFigure(text));
+    //: Spoken: %1 is the shift's number, %2 its average time or N/A
+    label->setAccessibleName(StatisticsGroup::tr("Shift %1 average %2").arg(QString::number(shift), shownFigure(text)));
 }
 
 // One side of the chart: the file picked, or the file laid over it for comparison.
@@ -115,7 +121,8 @@ void takeShifts(StatisticsGroup &form, const Side &side, const runfile::RunFile 
             || form.shiftColumn(k, false)[1] == runfile::kAbsentShift)
             continue; // the series keeps its points
         fill(form, form.series(side.firstShiftSeries + k - 1), form.shiftColumn(k, side.overlay), file.runs.runs());
-        side.selector->addItem(QStringLiteral("Shift %1").arg(k));
+        //: The chart's series of shift %1's times, in a small selector: keep it short
+        side.selector->addItem(StatisticsGroup::tr("Shift %1").arg(k));
         if (k == 1)
             side.selector->setVisible(true);
     }
@@ -140,8 +147,8 @@ void loadPrimary(StatisticsGroup &form)
     fill(form, side.times, side.rt, file->runs.runs());
     setLabelText(form.NumWins, file->wins.text());
     setLabelText(form.NumReds, file->reds.text());
-    setLabelText(form.Avg, file->average);
-    setLabelText(form.Sprd, file->spread);
+    setLabelText(form.Avg, shownFigure(file->average));
+    setLabelText(form.Sprd, shownFigure(file->spread));
 
     QLabel *averages[] = {form.ShftAvg1, form.ShftAvg2, form.ShftAvg3, form.ShftAvg4};
     for (int k = 0; k < 4; ++k)
@@ -296,9 +303,6 @@ void StatisticsGroup::rescaleChart()
 void StatisticsGroup::describeChart()
 {
     // What a screen reader says the chart shows: each series shown, with its file and runs.
-    static const char *const what[10] = {"Reaction times", "Reaction times", "Shift 1 times", "Shift 2 times",
-                                         "Shift 3 times", "Shift 4 times", "Shift 1 times", "Shift 2 times",
-                                         "Shift 3 times", "Shift 4 times"};
     QStringList shown;
     for (int n = 1; n <= 10; ++n) {
         QLineSeries *s = series(n);
@@ -306,12 +310,22 @@ void StatisticsGroup::describeChart()
             continue;
         const bool overlay = n == 2 || n >= 7;
         const QLabel *file = overlay ? Label12 : Label11;
-        QString text = QLatin1String(what[n - 1]);
-        if (!file->isHidden())
-            text += QStringLiteral(" of ") + file->text();
-        shown.append(text + QStringLiteral(", %1 runs").arg(s->count()));
+        const int runs = int(s->count());
+        const QString shift = QString::number(overlay ? n - 6 : n - 2);
+        QString text;
+        if (n <= 2 && file->isHidden())
+            text = tr("Reaction times, %n runs", nullptr, runs);
+        else if (n <= 2)
+            //: Spoken: %1 is the run file's name
+            text = tr("Reaction times of %1, %n runs", nullptr, runs).arg(file->text());
+        else if (file->isHidden())
+            text = tr("Shift %1 times, %n runs", nullptr, runs).arg(shift);
+        else
+            //: Spoken: %1 is the shift's number, %2 the run file's name
+            text = tr("Shift %1 times of %2, %n runs", nullptr, runs).arg(shift, file->text());
+        shown.append(text);
     }
-    QString description = shown.isEmpty() ? QStringLiteral("No run file loaded") : shown.join(QStringLiteral("; "));
+    QString description = shown.isEmpty() ? tr("No run file loaded") : shown.join(QStringLiteral("; "));
     if (!shownRun.isEmpty())
         description = shownRun + QStringLiteral(". ") + description;
     Chart1->setAccessibleDescription(description);
@@ -337,22 +351,22 @@ void StatisticsGroup::wireStatistics()
     for (QLabel *label : {ShftAvg1, ShftAvg2, ShftAvg3, ShftAvg4}) {
         auto *average = static_cast<ClickLabel *>(label);
         average->setClickable(true);
-        average->setAccessibleDescription(QStringLiteral("Shift average; press for the next shift"));
+        average->setAccessibleDescription(tr("Shift average; press for the next shift"));
         connect(average, &ClickLabel::clicked, this, [this] { guarded(window(), [this] { CheckShift(); }); });
     }
     for (int k = 1; k <= 4; ++k)
         showShiftAverage(std::array{ShftAvg1, ShftAvg2, ShftAvg3, ShftAvg4}[size_t(k - 1)], k, QStringLiteral("N/A"));
-    FileListBox1->setAccessibleName(QStringLiteral("Run files"));
+    FileListBox1->setAccessibleName(tr("Run files"));
     // On Linux a combo box is read by its item, and named by the label whose buddy it is; the
     // labels are never shown, the chart's look stays as it is.
-    for (auto [combo, name] : {std::pair{ComboBox1, "Series shown"}, std::pair{ComboBox2, "Series compared"}}) {
-        combo->setAccessibleName(QLatin1String(name));
-        auto *buddy = new QLabel(QLatin1String(name), combo->parentWidget());
+    for (auto [combo, name] : {std::pair{ComboBox1, tr("Series shown")}, std::pair{ComboBox2, tr("Series compared")}}) {
+        combo->setAccessibleName(name);
+        auto *buddy = new QLabel(name, combo->parentWidget());
         buddy->setObjectName(combo->objectName() + QStringLiteral("Name"));
         buddy->setBuddy(combo);
         buddy->setVisible(false);
     }
-    Panel3->setAccessibleName(QStringLiteral("Run values"));
+    Panel3->setAccessibleName(tr("Run values"));
 
     wireChartReadout();
 }

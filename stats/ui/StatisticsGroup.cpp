@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QValueAxis>
 
+#include <algorithm>
+
 namespace {
 
 // The readout's face: the light button face its black and red values are made for, whatever the
@@ -59,7 +61,7 @@ StatisticsGroup::StatisticsGroup(QWidget *content, ConnectGroup &device, const W
                                  QObject *parent)
     : QObject(parent), m_device(device), m_folders(folders)
 {
-    GroupBox3 = makeGroupBox(content, "GroupBox3", QStringLiteral("Statistics"), {24, 264, 743, 257});
+    GroupBox3 = makeGroupBox(content, "GroupBox3", tr("Statistics"), {24, 264, 743, 257});
 
     const QFont regular = arial(16);
     FileListBox1 = new FileListBox(GroupBox3);
@@ -69,13 +71,11 @@ StatisticsGroup::StatisticsGroup(QWidget *content, ConnectGroup &device, const W
     FileListBox1->setGeometry(8, 24, 130, 184);
     FileListBox1->setMask(QStringLiteral("*.txt"));
 
-    Button8 = makeButton(GroupBox3, "Button8", QStringLiteral("Load"), {8, 216, 80, 32},
-                         QStringLiteral("Get Statistcs Files from Vantrelock"));
+    Button8 = makeButton(GroupBox3, "Button8", tr("Load"), {8, 216, 80, 32}, tr("Get Statistcs Files from Vantrelock"));
     Button8->setEnabled(false);
-    Button9 = makeButton(GroupBox3, "Button9", QStringLiteral("Delete"), {94, 216, 80, 32},
-                         QStringLiteral("Delete Files from Vantrelock"));
-    Button11 = makeButton(GroupBox3, "Button11", QStringLiteral("Export"), {180, 216, 80, 32});
-    Panel4 = new ColorPanel(QStringLiteral("Overlay"), GroupBox3);
+    Button9 = makeButton(GroupBox3, "Button9", tr("Delete"), {94, 216, 80, 32}, tr("Delete Files from Vantrelock"));
+    Button11 = makeButton(GroupBox3, "Button11", tr("Export"), {180, 216, 80, 32});
+    Panel4 = new ColorPanel(tr("Overlay"), GroupBox3);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setFont(arial(15));
     Panel4->setGeometry(266, 216, 80, 32);
@@ -85,21 +85,22 @@ StatisticsGroup::StatisticsGroup(QWidget *content, ConnectGroup &device, const W
     const int labelX = 144, valueX = 232;
     Label11 = makeLabel(GroupBox3, "Label11", QStringLiteral("Label11"), labelX, 22, &regular);
     Label11->setVisible(false);
-    Label5 = makeLabel(GroupBox3, "Label5", QStringLiteral("# Runs:"), labelX, 44);
-    NumRuns = makeLabel(GroupBox3, "NumRuns", QStringLiteral("N/A"), valueX, 44, &regular);
-    Label6 = makeLabel(GroupBox3, "Label6", QStringLiteral("# Reds:"), labelX, 68);
-    NumReds = makeLabel(GroupBox3, "NumReds", QStringLiteral("N/A"), valueX, 68, &regular);
-    Label7 = makeLabel(GroupBox3, "Label7", QStringLiteral("# Wins:"), labelX, 92);
-    NumWins = makeLabel(GroupBox3, "NumWins", QStringLiteral("N/A"), valueX, 92, &regular);
-    Label8 = makeLabel(GroupBox3, "Label8", QStringLiteral("Average:"), labelX, 116);
-    Avg = makeLabel(GroupBox3, "Avg", QStringLiteral("N/A"), valueX, 116, &regular);
-    Label9 = makeLabel(GroupBox3, "Label9", QStringLiteral("Spread:"), labelX, 140);
-    Sprd = makeLabel(GroupBox3, "Sprd", QStringLiteral("N/A"), valueX, 140, &regular);
-    Label10 = makeLabel(GroupBox3, "Label10", QStringLiteral("Shift Avg:"), labelX, 164);
-    ShftAvg1 = makeLabel<ClickLabel>(GroupBox3, "ShftAvg1", QStringLiteral("N/A"), valueX, 164, &regular);
-    ShftAvg2 = makeLabel<ClickLabel>(GroupBox3, "ShftAvg2", QStringLiteral("N/A"), valueX, 164, &regular);
-    ShftAvg3 = makeLabel<ClickLabel>(GroupBox3, "ShftAvg3", QStringLiteral("N/A"), valueX, 164, &regular);
-    ShftAvg4 = makeLabel<ClickLabel>(GroupBox3, "ShftAvg4", QStringLiteral("N/A"), valueX, 164, &regular);
+    Label5 = makeLabel(GroupBox3, "Label5", tr("# Runs:"), labelX, 44);
+    //: A figure the run file does not give (short: beside it the chart's readout)
+    NumRuns = makeLabel(GroupBox3, "NumRuns", tr("N/A"), valueX, 44, &regular);
+    Label6 = makeLabel(GroupBox3, "Label6", tr("# Reds:"), labelX, 68);
+    NumReds = makeLabel(GroupBox3, "NumReds", tr("N/A"), valueX, 68, &regular);
+    Label7 = makeLabel(GroupBox3, "Label7", tr("# Wins:"), labelX, 92);
+    NumWins = makeLabel(GroupBox3, "NumWins", tr("N/A"), valueX, 92, &regular);
+    Label8 = makeLabel(GroupBox3, "Label8", tr("Average:"), labelX, 116);
+    Avg = makeLabel(GroupBox3, "Avg", tr("N/A"), valueX, 116, &regular);
+    Label9 = makeLabel(GroupBox3, "Label9", tr("Spread:"), labelX, 140);
+    Sprd = makeLabel(GroupBox3, "Sprd", tr("N/A"), valueX, 140, &regular);
+    Label10 = makeLabel(GroupBox3, "Label10", tr("Shift Avg:"), labelX, 164);
+    ShftAvg1 = makeLabel<ClickLabel>(GroupBox3, "ShftAvg1", tr("N/A"), valueX, 164, &regular);
+    ShftAvg2 = makeLabel<ClickLabel>(GroupBox3, "ShftAvg2", tr("N/A"), valueX, 164, &regular);
+    ShftAvg3 = makeLabel<ClickLabel>(GroupBox3, "ShftAvg3", tr("N/A"), valueX, 164, &regular);
+    ShftAvg4 = makeLabel<ClickLabel>(GroupBox3, "ShftAvg4", tr("N/A"), valueX, 164, &regular);
     ShftAvg2->setVisible(false);
     ShftAvg3->setVisible(false);
     ShftAvg4->setVisible(false);
@@ -120,16 +121,17 @@ StatisticsGroup::StatisticsGroup(QWidget *content, ConnectGroup &device, const W
         const char *caption;
         const char *hint;
     };
-    const Row rows[] = {{&RTLabel, "RTLabel", "RT:", "RT"},
-                        {&BumpLabel, "BumpLabel", "Bump:", "Bump Count"},
-                        {&Shft1Label, "Shft1Label", "S1:", "First Shift Time"},
-                        {&Shft2Label, "Shft2Label", "S2:", "Second Shift Time"},
-                        {&Shft3Label, "Shft3Label", "S3:", "Third Shift Time"},
-                        {&Shft4Label, "Shft4Label", "S4:", "Fourth Shift Time"}};
+    //: The readout's captions before a run is shown (RT: reaction time, S1: first shift)
+    const Row rows[] = {{&RTLabel, "RTLabel", QT_TR_NOOP("RT:"), QT_TR_NOOP("RT")},
+                        {&BumpLabel, "BumpLabel", QT_TR_NOOP("Bump:"), QT_TR_NOOP("Bump Count")},
+                        {&Shft1Label, "Shft1Label", QT_TR_NOOP("S1:"), QT_TR_NOOP("First Shift Time")},
+                        {&Shft2Label, "Shft2Label", QT_TR_NOOP("S2:"), QT_TR_NOOP("Second Shift Time")},
+                        {&Shft3Label, "Shft3Label", QT_TR_NOOP("S3:"), QT_TR_NOOP("Third Shift Time")},
+                        {&Shft4Label, "Shft4Label", QT_TR_NOOP("S4:"), QT_TR_NOOP("Fourth Shift Time")}};
     int y = 4;
     for (const Row &row : rows) {
-        *row.label = makeLabel(Panel3, row.name, QLatin1String(row.caption), 4, y, &readout);
-        (*row.label)->setToolTip(QLatin1String(row.hint));
+        *row.label = makeLabel(Panel3, row.name, tr(row.caption), 4, y, &readout);
+        (*row.label)->setToolTip(tr(row.hint));
         (*row.label)->setVisible(row.label == &RTLabel);
         y += 22;
     }
@@ -163,12 +165,16 @@ void StatisticsGroup::buildChart()
         auto *combo = new QComboBox(Chart1);
         combo->setObjectName(QLatin1String(name));
         combo->setEditable(false);
-        combo->addItem(QStringLiteral("RT"));
+        //: The chart's series of reaction times
+        combo->addItem(tr("RT"));
         combo->setCurrentIndex(0);
-        combo->setGeometry(4, 226 - 22 - 4, 62, 22);
         combo->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
         // Its own face: it would take the group's bold 16 pixels, where "Shift 1" does not fit.
         combo->setFont(arial(11));
+        // As wide as its longest item needs, where a translation's is longer than "Shift 4".
+        combo->addItem(tr("Shift %1").arg(4));
+        combo->setGeometry(4, 226 - 22 - 4, std::max(62, combo->sizeHint().width()), 22);
+        combo->removeItem(1);
         combo->setVisible(false);
         return combo;
     };

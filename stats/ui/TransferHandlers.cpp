@@ -54,10 +54,10 @@ void StatisticsGroup::Button8Click()
         m_device.dropLink(kNoResponse);
         return;
     case DownloadResult::End::Refused:
-        showError(window(), kInvalidResponse);
+        showError(window(), deviceMessage(kInvalidResponse));
         return;
     case DownloadResult::End::RallycrossNotFound:
-        showError(window(), kRallycrossNotFound);
+        showError(window(), transferMessage(kRallycrossNotFound));
         return;
     case DownloadResult::End::Complete:
         break;
@@ -69,7 +69,7 @@ void StatisticsGroup::Button8Click()
 void StatisticsGroup::Button9Click()
 {
     if (m_device.link.isOpen()) {
-        if (!askYesNo(window(), QStringLiteral("Delete All Statistics Files from Vantrelock?"))) {
+        if (!askYesNo(window(), tr("Delete All Statistics Files from Vantrelock?"))) {
             updateExportButton(*this);
             return;
         }
@@ -78,12 +78,12 @@ void StatisticsGroup::Button9Click()
             m_device.dropLink(kNoResponse);
             return;
         case DeviceDeleteEnd::Failed:
-            showError(window(), kErrorDeletingFiles);
+            showError(window(), transferMessage(kErrorDeletingFiles));
             return;
         case DeviceDeleteEnd::RallycrossNothingToDo:
             return;
         case DeviceDeleteEnd::RallycrossFailed:
-            showError(window(), kErrorDeletingRallycross);
+            showError(window(), transferMessage(kErrorDeletingRallycross));
             return;
         case DeviceDeleteEnd::Deleted:
             break;
@@ -95,7 +95,8 @@ void StatisticsGroup::Button9Click()
     const QString path = FileListBox1->fileName();
     if (path.isEmpty())
         return;
-    if (askYesNo(window(), QStringLiteral("Do You Want to Delete Statistics File: %1?").arg(QFileInfo(path).fileName())))
+    //: %1 is the run file's name
+    if (askYesNo(window(), tr("Do You Want to Delete Statistics File: %1?").arg(QFileInfo(path).fileName())))
         QFile::remove(path); // a file that stays (read-only, in use) is still listed afterwards
     FileListBox1->refresh();
     updateExportButton(*this);

@@ -7,11 +7,13 @@
 //   mirelon-picture --memory MEGABYTES --seconds SECONDS -- FILE
 
 #include "base/ProcessLimits.h"
+#include "base/Translations.h"
 #include "image/Picture.h"
 #include "image/PictureHelper.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 
 #include <csignal>
 #include <cstdio>
@@ -121,6 +123,12 @@ int main(int argc, char *argv[])
     // The windowing part of Qt, on no screen: its fonts draw a drawing's text.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Refusals in the language of the program's texts, which the program names; English without.
+    const QString language = qEnvironmentVariable(picture::kHelperLanguageVariable);
+    if (!language.isEmpty()) {
+        QLocale::setDefault(QLocale(language));
+        translations::installTranslations();
+    }
     const picture::LoadedPicture loaded = picture::loadWorkingPicture(QCoreApplication::arguments().value(6));
     if (loaded.working.isNull() && refusedAllocation)
         return picture::kHelperOutOfMemory;
