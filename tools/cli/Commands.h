@@ -164,7 +164,7 @@ struct Context {
         if (interrupted())
             return interruption();
         if (!said) {
-            warn(kErrorDisconnecting);
+            warn(deviceMessage(kErrorDisconnecting));
             return fail(outOfStep);
         }
         if (!outcome.isEmpty())
@@ -179,7 +179,7 @@ struct Context {
         if (interrupted())
             return interruption();
         if (!said) {
-            warn(kErrorDisconnecting);
+            warn(deviceMessage(kErrorDisconnecting));
             return fail(Cli::tr("the device's replies went out of step; its answer may be misread"));
         }
         return fail(message);

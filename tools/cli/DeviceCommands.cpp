@@ -81,11 +81,11 @@ int runDownload(Context &c)
         c.io.err << printable(repeated) << Qt::endl;
     switch (result.end) {
     case DownloadResult::End::NoResponse:
-        return c.exchangeFailed(kNoResponse);
+        return c.exchangeFailed(deviceMessage(kNoResponse));
     case DownloadResult::End::Refused:
-        return c.refused(kInvalidResponse);
+        return c.refused(deviceMessage(kInvalidResponse));
     case DownloadResult::End::RallycrossNotFound:
-        return c.refused(kRallycrossNotFound);
+        return c.refused(transferMessage(kRallycrossNotFound));
     case DownloadResult::End::Complete:
         break;
     }
@@ -128,11 +128,11 @@ int runDeleteDeviceFiles(Context &c)
     const QString misread = Cli::tr("the device's replies went out of step; its answers to the deletion may be misread");
     switch (deleteDeviceRunFiles(c.link, rallycross)) {
     case DeviceDeleteEnd::NoResponse:
-        return c.exchangeFailed(kNoResponse);
+        return c.exchangeFailed(deviceMessage(kNoResponse));
     case DeviceDeleteEnd::Failed:
-        return c.refused(kErrorDeletingFiles);
+        return c.refused(transferMessage(kErrorDeletingFiles));
     case DeviceDeleteEnd::RallycrossFailed:
-        return c.refused(kErrorDeletingRallycross);
+        return c.refused(transferMessage(kErrorDeletingRallycross));
     case DeviceDeleteEnd::RallycrossNothingToDo:
         return c.done(misread, Cli::tr("Run files deleted; the device had no rallycross files to delete."));
     case DeviceDeleteEnd::Deleted:
@@ -151,14 +151,14 @@ int runSettings(Context &c)
                      << printable(field.text.value_or(Cli::tr("(unknown code)"))) << Qt::endl;
     };
     if (!settings::readPracticeSettings(c.link, print))
-        return c.exchangeFailed(kNoResponse);
+        return c.exchangeFailed(deviceMessage(kNoResponse));
     if (c.has(QStringLiteral("--rallycross"))) {
         if (!hasRallycross(c.device.version.value_or(QString())))
             return c.refused(Cli::tr("the device has no rallycross settings"));
         c.io.out << Qt::endl << Cli::tr("Rallycross:") << Qt::endl;
         switch (settings::readRallySettings(c.link, print)) {
         case settings::RallyRead::TimedOut:
-            return c.exchangeFailed(kNoResponse);
+            return c.exchangeFailed(deviceMessage(kNoResponse));
         case settings::RallyRead::Refused:
             return c.refused(Cli::tr("the device refused its rallycross settings"));
         case settings::RallyRead::Read:

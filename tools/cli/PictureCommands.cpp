@@ -35,7 +35,7 @@ std::optional<FittedPicture> fitPicture(Context &c, const QString &path)
     fitted.bitmap = picture::bmpFile(loaded.working);
     const std::optional<picture::RawPicture> raw = picture::convertBitmap(fitted.bitmap);
     if (!raw) {
-        c.fail(picture::kFormatIncorrect);
+        c.fail(picture::pictureMessage(picture::kFormatIncorrect));
         return std::nullopt;
     }
     fitted.raw = *raw;
@@ -48,16 +48,16 @@ int runPictureCommand(Context &c, char command, const picture::CommandTexts &tex
         return c.interrupted() ? kExitInterrupted : kExitFailed;
     switch (picture::pictureCommand(c.link, command)) {
     case picture::CommandReply::TimedOut:
-        return c.exchangeFailed(picture::kErrorCommunicating);
+        return c.exchangeFailed(picture::pictureMessage(picture::kErrorCommunicating));
     case picture::CommandReply::Error:
-        return c.refused(texts.error);
+        return c.refused(picture::pictureMessage(texts.error));
     case picture::CommandReply::NoPicture:
-        return c.refused(texts.noPicture);
+        return c.refused(picture::pictureMessage(texts.noPicture));
     case picture::CommandReply::Ok:
         break;
     }
     return c.done(Cli::tr("the device's replies went out of step; its answer may be misread"),
-                  texts.done);
+                  picture::pictureMessage(texts.done));
 }
 
 } // namespace
@@ -101,14 +101,14 @@ int runImageSend(Context &c)
     c.endProgress();
     switch (outcome) {
     case picture::Outcome::TimedOut:
-        return c.exchangeFailed(kNoResponse);
+        return c.exchangeFailed(deviceMessage(kNoResponse));
     case picture::Outcome::Refused:
-        return c.refused(picture::kErrorSending);
+        return c.refused(picture::pictureMessage(picture::kErrorSending));
     case picture::Outcome::Ok:
         break;
     }
     return c.done(Cli::tr("the device's replies went out of step; its answers to the upload may be misread"),
-                  picture::kSendSuccessful);
+                  picture::pictureMessage(picture::kSendSuccessful));
 }
 
 int runImageShow(Context &c)
