@@ -1,5 +1,6 @@
 #include "history/ClubServer.h"
 
+#include <QCoreApplication>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSet>
@@ -35,7 +36,7 @@ Parsed parse(const QString &conninfo)
     char *error = nullptr;
     PQconninfoOption *options = PQconninfoParse(conninfo.toUtf8().constData(), &error);
     if (!options) {
-        parsed.error = error ? QString::fromUtf8(error).trimmed() : QStringLiteral("out of memory");
+        parsed.error = error ? QString::fromUtf8(error).trimmed() : QCoreApplication::translate("Club", "out of memory");
         PQfreemem(error);
         return parsed;
     }
@@ -84,13 +85,13 @@ QString serverProblem(const QSqlError &error)
 QString conninfoProblem(const QString &conninfo)
 {
     if (conninfo.trimmed().isEmpty())
-        return QStringLiteral("the connection string is empty");
+        return QCoreApplication::translate("Club", "the connection string is empty");
     const Parsed parsed = parse(conninfo);
     if (!parsed.error.isEmpty())
-        return QStringLiteral("the connection string is not one PostgreSQL reads: %1").arg(parsed.error);
+        return QCoreApplication::translate("Club", "the connection string is not one PostgreSQL reads: %1").arg(parsed.error);
     if (parsed.password)
-        return QStringLiteral("the connection string holds a password, which the program never writes into its "
-                              "files; keep it in ~/.pgpass instead");
+        return QCoreApplication::translate("Club", "the connection string holds a password, which the program never writes into "
+                                                   "its files; keep it in ~/.pgpass instead");
     return {};
 }
 
@@ -99,12 +100,12 @@ ClubServer::ClubServer(const QString &conninfo, const QString &password)
     static std::atomic<int> count{0};
     m_connection = QStringLiteral("club-%1").arg(++count);
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
-        m_problem = QStringLiteral("Qt's PostgreSQL driver is not installed (on Debian: apt install libqt6sql6-psql)");
+        m_problem = QCoreApplication::translate("Club", "Qt's PostgreSQL driver is not installed (on Debian: apt install libqt6sql6-psql)");
         return;
     }
     const Parsed parsed = parse(conninfo);
     if (!parsed.error.isEmpty()) {
-        m_problem = QStringLiteral("the connection string is not one PostgreSQL reads: %1").arg(parsed.error);
+        m_problem = QCoreApplication::translate("Club", "the connection string is not one PostgreSQL reads: %1").arg(parsed.error);
         return;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connection);
@@ -120,8 +121,8 @@ ClubServer::ClubServer(const QString &conninfo, const QString &password)
     if (!m_open) {
         const QString why = serverProblem(db.lastError());
         m_wantsPassword = why.contains(QLatin1String("password"));
-        m_problem = m_wantsPassword ? QStringLiteral("the club's server refused the password: %1").arg(why)
-                                    : QStringLiteral("the club's server cannot be reached: %1").arg(why);
+        m_problem = m_wantsPassword ? QCoreApplication::translate("Club", "the club's server refused the password: %1").arg(why)
+                                    : QCoreApplication::translate("Club", "the club's server cannot be reached: %1").arg(why);
         return;
     }
     QSqlQuery(db).exec(QStringLiteral("SET statement_timeout = '60s'"));
@@ -149,7 +150,7 @@ int ClubServer::version()
         return -1;
     QSqlQuery query(database());
     const auto failed = [&] {
-        m_problem = QStringLiteral("the club's server cannot be read: %1").arg(serverProblem(query.lastError()));
+        m_problem = QCoreApplication::translate("Club", "the club's server cannot be read: %1").arg(serverProblem(query.lastError()));
         return -1;
     };
     if (!query.exec(QStringLiteral("SELECT to_regclass('club_meta') IS NOT NULL")) || !query.next())
@@ -169,22 +170,22 @@ QString ClubServer::makeTables()
     if (found < 0)
         return m_problem;
     if (found > 0)
-        return QStringLiteral("the database already holds a club's tables (version %1)").arg(found);
+        return QCoreApplication::translate("Club", "the database already holds a club's tables (version %1)").arg(found);
     QSqlDatabase db = database();
     QSqlQuery query(db);
     if (!db.transaction())
-        return QStringLiteral("the club's server cannot be written: %1").arg(serverProblem(db.lastError()));
+        return QCoreApplication::translate("Club", "the club's server cannot be written: %1").arg(serverProblem(db.lastError()));
     for (const char *statement : kTables) {
         if (!query.exec(QLatin1String(statement))) {
             const QString why = serverProblem(query.lastError());
             db.rollback();
-            return QStringLiteral("the club's tables cannot be made: %1").arg(why);
+            return QCoreApplication::translate("Club", "the club's tables cannot be made: %1").arg(why);
         }
     }
     if (!query.exec(QStringLiteral("INSERT INTO club_meta (version) VALUES (%1)").arg(kClubVersion)) || !db.commit()) {
         const QString why = serverProblem(query.lastError().isValid() ? query.lastError() : db.lastError());
         db.rollback();
-        return QStringLiteral("the club's tables cannot be made: %1").arg(why);
+        return QCoreApplication::translate("Club", "the club's tables cannot be made: %1").arg(why);
     }
     return {};
 }
@@ -317,7 +318,7 @@ int ClubServer::copySessions(const std::vector<const QVariantList *> &rows)
 {
     PGconn *connection = handleOf(database());
     if (!connection) {
-        m_problem = QStringLiteral("the connection to the club's server is lost");
+        m_problem = QCoreApplication::translate("Club", "the connection to the club's server is lost");
         return -1;
     }
     const auto failed = [&](const QString &problem) {

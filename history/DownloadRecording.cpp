@@ -1,5 +1,6 @@
 #include "history/DownloadRecording.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace history {
@@ -29,8 +30,10 @@ namespace {
 QString whoseText(const Session &session)
 {
     const QString when = session.arrived.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    return session.driver.isEmpty() ? QStringLiteral("a session of no driver, of %1").arg(when)
-                                    : QStringLiteral("%1's session of %2").arg(session.driver, when);
+    //: Whose a run file is, after "it stays": %1 is the session's day and time.
+    return session.driver.isEmpty() ? QCoreApplication::translate("DownloadRecording", "a session of no driver, of %1").arg(when)
+                                    //: Whose a run file is, after "it stays": %1 is the driver, %2 the session's day and time.
+                                    : QCoreApplication::translate("DownloadRecording", "%1's session of %2").arg(session.driver, when);
 }
 
 } // namespace
@@ -64,11 +67,15 @@ QString DownloadRecording::finish()
     if (repeats == 0)
         return {};
     if (repeats == 1)
-        return QStringLiteral("The run file %1 was already in the practice history: it stays %2.").arg(onlyFile, onlyWhose);
+        //: %2 is whose it is ("Ann's session of 2026-03-01 18:05").
+        return QCoreApplication::translate("DownloadRecording", "The run file %1 was already in the practice history: it stays %2.")
+            .arg(onlyFile, onlyWhose);
     if (repeats > repeated.size())
-        repeated << QStringLiteral("and %1 more").arg(repeats - repeated.size());
-    return QStringLiteral("%1 of the run files were already in the practice history and stay as they were: %2.")
-        .arg(repeats)
+        repeated << QCoreApplication::translate("DownloadRecording", "and %n more", nullptr, int(repeats - repeated.size()));
+    //: %1 is the run files, each with whose it is.
+    return QCoreApplication::translate("DownloadRecording",
+                                       "%n of the run files were already in the practice history and stay as they were: %1.",
+                                       nullptr, repeats)
         .arg(repeated.join(QStringLiteral("; ")));
 }
 

@@ -1,5 +1,8 @@
 #include "history/Filters.h"
 
+#include "base/Translations.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <tuple>
@@ -38,22 +41,23 @@ PeriodOptions periodOf(const QString &since, const QString &until)
             continue;
         const std::optional<QDate> parsed = dayOf(text);
         if (!parsed) {
-            options.problem = QStringLiteral("%1 takes a day as yyyy-MM-dd, such as 2026-03-31: '%2'").arg(name, text);
+            //: %1 is the option (--since, --until), %2 what was given.
+            options.problem = QCoreApplication::translate("Practice", "%1 takes a day as yyyy-MM-dd, such as 2026-03-31: '%2'").arg(name, text);
             return options;
         }
         *day = *parsed;
     }
     if (options.period.since.isValid() && options.period.until.isValid() && options.period.since > options.period.until)
-        options.problem = QStringLiteral("--since is after --until");
+        options.problem = QCoreApplication::translate("Practice", "--since is after --until");
     return options;
 }
 
 QString sessionsAndRuns(qint64 sessions, qint64 runs)
 {
-    const QLocale locale;
-    return QStringLiteral("%1 %2, %3 %4")
-        .arg(locale.toString(sessions), sessions == 1 ? QStringLiteral("session") : QStringLiteral("sessions"),
-             locale.toString(runs), runs == 1 ? QStringLiteral("run") : QStringLiteral("runs"));
+    //: The number of sessions and that of their runs, side by side ("3 sessions, 40 runs").
+    return QCoreApplication::translate("Practice", "%1, %2")
+        .arg(translations::counted("Practice", QT_TRANSLATE_N_NOOP("Practice", "%Ln sessions"), "1 session", sessions),
+             translations::counted("Practice", QT_TRANSLATE_N_NOOP("Practice", "%Ln runs"), "1 run", runs));
 }
 
 } // namespace history

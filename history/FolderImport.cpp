@@ -5,9 +5,11 @@
 #include "history/StoreSql.h"
 
 #include "base/Files.h"
+#include "base/Translations.h"
 #include "base/FolderListing.h"
 #include "base/WorkingFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -198,9 +200,10 @@ QString importProgressText(int read, int total)
 {
     if (total <= 0 || read >= total)
         return {};
-    const QLocale locale;
-    return QStringLiteral("Reading %1 of %2 run %3").arg(locale.toString(read), locale.toString(total),
-                                                         total == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+    //: %1 is how many of them were read.
+    return translations::counted("FolderImport", QT_TRANSLATE_N_NOOP("FolderImport", "Reading %1 of %Ln run files"),
+                                 "Reading %1 of 1 run file", total)
+        .arg(QLocale().toString(read));
 }
 
 ThisComputer::Imported importStatistics(PracticeStore &store, const WorkingFolders &folders)

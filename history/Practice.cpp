@@ -1,7 +1,9 @@
 #include "history/Practice.h"
 
+#include "base/Translations.h"
 #include "stats/RunFile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -216,16 +218,24 @@ QString driverKey(const QString &name)
     return name.normalized(QString::NormalizationForm_C).toCaseFolded().normalized(QString::NormalizationForm_C);
 }
 
-QString driverNameProblem(const QString &name)
+QString driverNameProblem(const QString &name, Wording wording)
 {
+    const bool clause = wording == Wording::Clause;
+    const auto text = [clause](const char *asClause, const char *asSentence) {
+        return QCoreApplication::translate("Practice", clause ? asClause : asSentence);
+    };
     if (name.size() > kLongestDriverName)
-        return QStringLiteral("a driver's name is at most %1 characters").arg(kLongestDriverName);
+        return text(QT_TRANSLATE_NOOP("Practice", "a driver's name is at most %1 characters"),
+                    QT_TRANSLATE_NOOP("Practice", "A driver's name is at most %1 characters."))
+            .arg(kLongestDriverName);
     if (name != name.trimmed())
-        return QStringLiteral("a driver's name neither begins nor ends with a space");
+        return text(QT_TRANSLATE_NOOP("Practice", "a driver's name neither begins nor ends with a space"),
+                    QT_TRANSLATE_NOOP("Practice", "A driver's name neither begins nor ends with a space."));
     for (const QChar ch : name)
         if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format
             || ch.category() == QChar::Separator_Line || ch.category() == QChar::Separator_Paragraph)
-            return QStringLiteral("a driver's name holds no control characters");
+            return text(QT_TRANSLATE_NOOP("Practice", "a driver's name holds no control characters"),
+                        QT_TRANSLATE_NOOP("Practice", "A driver's name holds no control characters."));
     // Letters that look alike across these scripts ("A" and Cyrillic "А") would make two names
     // that read the same: a name keeps to one of them.
     int scripts = 0;
@@ -243,7 +253,9 @@ QString driverNameProblem(const QString &name)
         }
     }
     if (scripts != 0 && (scripts & (scripts - 1)) != 0)
-        return QStringLiteral("a driver's name keeps to one alphabet: Latin, Greek and Cyrillic letters that look alike are not mixed");
+        return text(
+            QT_TRANSLATE_NOOP("Practice", "a driver's name keeps to one alphabet: Latin, Greek and Cyrillic letters that look alike are not mixed"),
+            QT_TRANSLATE_NOOP("Practice", "A driver's name keeps to one alphabet: Latin, Greek and Cyrillic letters that look alike are not mixed."));
     return {};
 }
 
@@ -278,85 +290,115 @@ std::optional<double> redLightPercent(const QString &text)
 QString goalCountText(const GoalCount &count)
 {
     if (count.of == 0)
-        return QStringLiteral("No session to measure against the goal yet");
-    return QStringLiteral("%1 of the last %2 %3 met the goal")
-        .arg(count.met)
-        .arg(count.of)
-        .arg(count.of == 1 ? QStringLiteral("session") : QStringLiteral("sessions"));
+        return QCoreApplication::translate("Practice", "No session to measure against the goal yet");
+    //: %1 is how many of them met the goal.
+    return translations::counted("Practice", QT_TRANSLATE_N_NOOP("Practice", "%1 of the last %n sessions met the goal"),
+                                 "%1 of the last 1 session met the goal", count.of)
+        .arg(count.met);
+}
+
+namespace {
+
+// The goal's figures without "Goal: "; `brief` says "red" for "red lights".
+QString goalFigures(const std::optional<Goal> &goal, const QLocale &locale, bool brief = false)
+{
+    if (!goal)
+        return QCoreApplication::translate("Practice", "none", "goal");
+    const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
+    // Without a red-light limit any share of red lights meets it.
+    if (!goal->redLights)
+        return QCoreApplication::translate("Practice", "average %1 s, spread %2 s").arg(seconds(goal->average), seconds(goal->spread));
+    const QString limit = locale.toString(*goal->redLights, 'g', 4);
+    return (brief ? QCoreApplication::translate("Practice", "average %1 s, spread %2 s, at most %3 % red")
+                  : QCoreApplication::translate("Practice", "average %1 s, spread %2 s, at most %3 % red lights"))
+        .arg(seconds(goal->average), seconds(goal->spread), limit);
+}
+
+// The trend without "Trend: ".
+QString trendFigures(const std::optional<Trend> &trend, const QLocale &locale)
+{
+    if (!trend)
+        return QCoreApplication::translate("Practice", "none (it needs two sessions a week apart)");
+    const QString seconds = locale.toString(std::abs(trend->perWeek), 'f', 3);
+    // Below half a millisecond a week the figure shows as 0.000 either way.
+    if (std::abs(trend->perWeek) < 0.0005)
+        return QCoreApplication::translate("Practice", "the average held steady over %1 sessions").arg(locale.toString(trend->sessions));
+    return (trend->perWeek < 0 ? QCoreApplication::translate("Practice", "the average fell %1 s a week over %2 sessions")
+                               : QCoreApplication::translate("Practice", "the average rose %1 s a week over %2 sessions"))
+        .arg(seconds, locale.toString(trend->sessions));
+}
+
+} // namespace
+
+QString goalFiguresText(const std::optional<Goal> &goal, const QLocale &locale)
+{
+    return goalFigures(goal, locale);
 }
 
 QString goalText(const std::optional<Goal> &goal, const QLocale &locale)
 {
-    if (!goal)
-        return QStringLiteral("Goal: none");
-    const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
-    // Without a red-light limit any share of red lights meets it.
-    if (!goal->redLights)
-        return QStringLiteral("Goal: average %1 s, spread %2 s").arg(seconds(goal->average), seconds(goal->spread));
-    return QStringLiteral("Goal: average %1 s, spread %2 s, at most %3 % red lights")
-        .arg(seconds(goal->average), seconds(goal->spread), locale.toString(*goal->redLights, 'g', 4));
+    //: %1 is the goal's figures ("average 0.500 s, spread 0.050 s") or "none".
+    return QCoreApplication::translate("Practice", "Goal: %1").arg(goalFigures(goal, locale));
 }
 
 QString trendText(const std::optional<Trend> &trend, const QLocale &locale)
 {
-    if (!trend)
-        return QStringLiteral("Trend: none (it needs two sessions a week apart)");
-    const QString seconds = locale.toString(std::abs(trend->perWeek), 'f', 3);
-    // Below half a millisecond a week the figure shows as 0.000 either way.
-    if (std::abs(trend->perWeek) < 0.0005)
-        return QStringLiteral("Trend: the average held steady over %1 sessions").arg(locale.toString(trend->sessions));
-    return (trend->perWeek < 0 ? QStringLiteral("Trend: the average fell %1 s a week over %2 sessions")
-                               : QStringLiteral("Trend: the average rose %1 s a week over %2 sessions"))
-        .arg(seconds, locale.toString(trend->sessions));
+    //: %1 is how the average moved ("the average fell 0.004 s a week over 12 sessions") or "none (...)".
+    return QCoreApplication::translate("Practice", "Trend: %1").arg(trendFigures(trend, locale));
 }
 
 std::vector<PracticeFact> practiceFacts(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale,
                                         Detail detail)
 {
+    const auto text = [](const char *source) { return QCoreApplication::translate("Practice", source); };
     const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
     const auto where = [&locale, detail](const Session &s) {
         if (detail == Detail::Brief)
             return locale.toString(s.arrived.date(), QLocale::ShortFormat);
-        QString text = QStringLiteral("%1, %2").arg(locale.toString(s.arrived, QLocale::ShortFormat), s.fileName());
+        const QString when = locale.toString(s.arrived, QLocale::ShortFormat);
         if (s.figures && s.figures->reds > 0)
-            text += s.figures->reds == 1 ? QStringLiteral(", 1 red light in %1 runs").arg(s.figures->runs)
-                                         : QStringLiteral(", %1 red lights in %2 runs").arg(s.figures->reds).arg(s.figures->runs);
-        return text;
+            //: A best's session: %1 its time, %2 its file, %3 its runs.
+            return translations::counted("Practice", QT_TRANSLATE_N_NOOP("Practice", "%1, %2, %n red lights in %3 runs"),
+                                         "%1, %2, 1 red light in %3 runs", s.figures->reds)
+                .arg(when, s.fileName(), QString::number(s.figures->runs));
+        return QStringLiteral("%1, %2").arg(when, s.fileName());
     };
     const Bests &bests = practice.bests;
     std::vector<PracticeFact> facts;
-    QString goalLine = goalText(goal, locale);
-    if (detail == Detail::Brief && goal && goal->redLights)
-        goalLine = QStringLiteral("Goal: average %1 s, spread %2 s, at most %3 % red")
-                       .arg(seconds(goal->average), seconds(goal->spread), locale.toString(*goal->redLights, 'g', 4));
-    facts.push_back({QStringLiteral("Goal"), {}, goalLine.mid(goalLine.indexOf(QLatin1String(": ")) + 2)});
+    facts.push_back({text(QT_TRANSLATE_NOOP("Practice", "Goal")), {}, goalFigures(goal, locale, detail == Detail::Brief)});
     // The bests the red-light limit keeps to sessions within it say so.
     const QString limit = goal && goal->redLights
-                              ? QStringLiteral(", at most %1 % red lights").arg(locale.toString(*goal->redLights, 'g', 4))
+                              //: Written after a best's name or its value: the best is of the sessions within the limit.
+                              ? text(QT_TRANSLATE_NOOP("Practice", ", at most %1 % red lights")).arg(locale.toString(*goal->redLights, 'g', 4))
                               : QString();
+    //: No such best (or streak) yet.
+    const QString none = QCoreApplication::translate("Practice", "none", "best");
     const auto best = [&](const QString &name, const QString &limited, const std::optional<Best> &b) {
-        facts.push_back({name, limited, b ? QStringLiteral("%1 s (%2)").arg(seconds(b->value), where(b->session)) : QStringLiteral("none")});
+        facts.push_back({name, limited, b ? QStringLiteral("%1 s (%2)").arg(seconds(b->value), where(b->session)) : none});
     };
-    best(QStringLiteral("Best average"), limit, bests.average);
-    best(QStringLiteral("Fastest reaction"), {}, bests.reaction);
-    best(QStringLiteral("Lowest spread"), limit, bests.spread);
+    best(text(QT_TRANSLATE_NOOP("Practice", "Best average")), limit, bests.average);
+    best(text(QT_TRANSLATE_NOOP("Practice", "Fastest reaction")), {}, bests.reaction);
+    best(text(QT_TRANSLATE_NOOP("Practice", "Lowest spread")), limit, bests.spread);
     if (goal) {
-        facts.push_back({detail == Detail::Brief ? QStringLiteral("Longest streak") : QStringLiteral("Longest streak meeting the goal"), {},
-                         bests.streakEnd ? QStringLiteral("%1 (to %2)").arg(bests.streak).arg(where(*bests.streakEnd))
-                                         : QStringLiteral("none")});
-        facts.push_back({QStringLiteral("Goal met"), {}, goalCountText(practice.goalCount.value_or(GoalCount{}))});
+        facts.push_back({detail == Detail::Brief ? text(QT_TRANSLATE_NOOP("Practice", "Longest streak"))
+                                                 : text(QT_TRANSLATE_NOOP("Practice", "Longest streak meeting the goal")),
+                         {},
+                         //: %1 is a number of sessions, %2 the last one's day.
+                         bests.streakEnd ? text(QT_TRANSLATE_NOOP("Practice", "%1 (to %2)")).arg(bests.streak).arg(where(*bests.streakEnd))
+                                         : none});
+        facts.push_back({text(QT_TRANSLATE_NOOP("Practice", "Goal met")), {}, goalCountText(practice.goalCount.value_or(GoalCount{}))});
     }
-    const QString trend = trendText(practice.trend, locale);
-    facts.push_back({QStringLiteral("Trend"), {}, trend.mid(trend.indexOf(QLatin1String(": ")) + 2)});
+    facts.push_back({text(QT_TRANSLATE_NOOP("Practice", "Trend")), {}, trendFigures(practice.trend, locale)});
     return facts;
 }
 
 QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale)
 {
+    const QString goalMet = QCoreApplication::translate("Practice", "Goal met");
     QStringList lines;
     for (const PracticeFact &fact : practiceFacts(practice, goal, locale))
-        lines << (fact.name == QLatin1String("Goal met") ? fact.value // a sentence of its own
-                                                          : QStringLiteral("%1%2: %3").arg(fact.name, fact.qualifier, fact.value));
+        lines << (fact.name == goalMet ? fact.value // a sentence of its own
+                                       : QStringLiteral("%1%2: %3").arg(fact.name, fact.qualifier, fact.value));
     return lines;
 }
 
@@ -365,7 +407,9 @@ QStringList summaryLines(const Practice &practice, const std::optional<Goal> &go
     const auto seconds = [&locale](double value) { return locale.toString(value, 'f', 3); };
     QStringList lines = bestsLines(practice, goal, locale);
     const Distribution &distribution = practice.distribution;
-    lines << QStringLiteral("Reaction times: %1 runs, %2 red lights").arg(distribution.runs).arg(distribution.reds);
+    //: %1 is the number of red lights.
+    lines << QCoreApplication::translate("Practice", "Reaction times: %n runs, %1 red lights", nullptr, distribution.runs)
+                 .arg(distribution.reds);
     int most = 0;
     for (const auto &[bin, count] : distribution.bins)
         most = std::max(most, count);

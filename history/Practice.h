@@ -153,8 +153,10 @@ inline constexpr int kLongestDriverName = 40;
 // form ("Ann", "ann" and "ANN" are one driver, shown as first written).
 QString driverKey(const QString &name);
 // What is wrong with a driver's name, in words ("" when nothing is): too long, space at its ends,
-// or a control character. An empty name stands for no driver.
-QString driverNameProblem(const QString &name);
+// or a control character. An empty name stands for no driver. As a clause ("a driver's name is
+// at most 40 characters") to follow "--driver: ", or as a sentence of its own ("A driver's ... .").
+enum class Wording { Clause, Sentence };
+QString driverNameProblem(const QString &name, Wording wording = Wording::Clause);
 // A goal's figure as typed ("0.510", either decimal separator): seconds from 0 up to 10 with at
 // most three decimals; none when it is not one.
 std::optional<double> goalSeconds(const QString &text);
@@ -178,6 +180,8 @@ QStringList bestsLines(const Practice &practice, const std::optional<Goal> &goal
 QStringList summaryLines(const Practice &practice, const std::optional<Goal> &goal, const QLocale &locale = QLocale());
 // "Goal: average 0.500 s, spread 0.050 s, at most 10 % red lights"; without a limit, the first two.
 QString goalText(const std::optional<Goal> &goal, const QLocale &locale = QLocale());
+// The same without "Goal: ": "average 0.500 s, spread 0.050 s", or "none".
+QString goalFiguresText(const std::optional<Goal> &goal, const QLocale &locale = QLocale());
 // "Trend: the average fell 0.004 s a week over 12 sessions"
 QString trendText(const std::optional<Trend> &trend, const QLocale &locale = QLocale());
 

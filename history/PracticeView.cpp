@@ -2,6 +2,8 @@
 
 #include "history/PracticeStore.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -12,11 +14,12 @@ QString periodText(const Period &period)
 {
     const auto date = [](const QDate &day) { return day.toString(Qt::ISODate); };
     if (period.since.isValid() && period.until.isValid())
-        return QStringLiteral("%1 to %2").arg(date(period.since), date(period.until));
+        //: A period: %1 and %2 are days.
+        return QCoreApplication::translate("Practice", "%1 to %2").arg(date(period.since), date(period.until));
     if (period.since.isValid())
-        return QStringLiteral("from %1").arg(date(period.since));
+        return QCoreApplication::translate("Practice", "from %1").arg(date(period.since));
     if (period.until.isValid())
-        return QStringLiteral("to %1").arg(date(period.until));
+        return QCoreApplication::translate("Practice", "to %1").arg(date(period.until));
     return {};
 }
 
@@ -24,7 +27,9 @@ namespace {
 
 QString driverName(const DriverFilter &driver)
 {
-    return !driver ? QStringLiteral("all") : driver->isEmpty() ? QStringLiteral("none") : *driver;
+    //: Which drivers: all of them, or the sessions of no driver.
+    return !driver ? QCoreApplication::translate("Practice", "all", "drivers")
+                   : driver->isEmpty() ? QCoreApplication::translate("Practice", "none", "driver") : *driver;
 }
 
 } // namespace
@@ -33,11 +38,11 @@ QStringList PracticeView::selectionLines(const QLocale &) const
 {
     QStringList lines;
     if (selection.driver)
-        lines << QStringLiteral("Driver: %1").arg(driverName(selection.driver));
+        lines << QCoreApplication::translate("Practice", "Driver: %1").arg(driverName(selection.driver));
     if (!selection.period.isOpen())
-        lines << QStringLiteral("Period: %1").arg(periodText(selection.period));
+        lines << QCoreApplication::translate("Practice", "Period: %1").arg(periodText(selection.period));
     if (selection.kind == Kind::Rallycross)
-        lines << QStringLiteral("Rallycross sessions");
+        lines << QCoreApplication::translate("Practice", "Rallycross sessions");
     return lines;
 }
 
@@ -73,7 +78,9 @@ QStringList comparisonLines(const PracticeView &first, const PracticeView &secon
     const auto put = [&rows](const PracticeView &view, size_t side, const QLocale &locale) {
         std::vector<PracticeFact> facts = practiceFacts(view.practice, view.goal, locale, Detail::Brief);
         const Distribution &d = view.practice.distribution;
-        facts.push_back({QStringLiteral("Runs"), {}, QStringLiteral("%1, %2 red lights").arg(d.runs).arg(d.reds)});
+        //: %1 is the number of runs.
+        facts.push_back({QCoreApplication::translate("Practice", "Runs"), {},
+                         QCoreApplication::translate("Practice", "%1, %n red lights", nullptr, d.reds).arg(d.runs)});
         for (const PracticeFact &fact : facts) {
             // "0.520 s (27/04/2024), at most 10 % red lights"
             const QString value = fact.value + fact.qualifier;
@@ -86,17 +93,20 @@ QStringList comparisonLines(const PracticeView &first, const PracticeView &secon
     };
     put(first, 0, locale);
     put(second, 1, locale);
-    qsizetype nameWidth = QStringLiteral("Driver:").size(), valueWidth = driverName(first.selection.driver).size();
+    const QString driverLabel = QCoreApplication::translate("Practice", "Driver:");
+    qsizetype nameWidth = driverLabel.size(), valueWidth = driverName(first.selection.driver).size();
     for (const auto &[name, values] : rows) {
         nameWidth = std::max(nameWidth, name.size() + 1);
         valueWidth = std::max(valueWidth, values[0].size());
     }
     QStringList lines = first.selectionLines(locale);
-    lines.removeIf([](const QString &line) { return line.startsWith(QLatin1String("Driver: ")); });
+    // The selection's lines but the driver's: each driver has a column below.
+    const QString driverLine = QCoreApplication::translate("Practice", "Driver: %1").arg(driverName(first.selection.driver));
+    lines.removeIf([&driverLine](const QString &line) { return line == driverLine; });
     const auto row = [&](const QString &name, const QString &one, const QString &two) {
         return (name.leftJustified(nameWidth) + QLatin1Char(' ') + one.leftJustified(valueWidth) + QLatin1String("  | ") + two).trimmed();
     };
-    lines << row(QStringLiteral("Driver:"), driverName(first.selection.driver), driverName(second.selection.driver));
+    lines << row(driverLabel, driverName(first.selection.driver), driverName(second.selection.driver));
     for (const auto &[name, values] : rows)
         lines << row(name + QLatin1Char(':'), values[0].isEmpty() ? QStringLiteral("-") : values[0],
                      values[1].isEmpty() ? QStringLiteral("-") : values[1]);
@@ -108,7 +118,8 @@ QStringList comparisonLines(const PracticeView &first, const PracticeView &secon
     for (const auto &[bin, count] : b.bins)
         bins[bin].second = count;
     if (!bins.empty())
-        lines << QStringLiteral("Reaction times (runs in each 0.010 s): %1 | %2")
+        //: %1 and %2 are the two drivers, the columns' heads.
+        lines << QCoreApplication::translate("Practice", "Reaction times (runs in each 0.010 s): %1 | %2")
                      .arg(driverName(first.selection.driver), driverName(second.selection.driver));
     for (const auto &[bin, counts] : bins)
         lines << QStringLiteral("%1-%2 s %3 | %4")
@@ -122,7 +133,7 @@ QString missingDriver(PracticeStore &store, const DriverFilter &driver)
 {
     if (!driver || driver->isEmpty() || store.driver(*driver))
         return {};
-    return QStringLiteral("there is no driver named '%1' in the practice history").arg(*driver);
+    return QCoreApplication::translate("Practice", "there is no driver named '%1' in the practice history").arg(*driver);
 }
 
 } // namespace history

@@ -5,6 +5,7 @@
 #include "stats/CsvExport.h"
 #include "stats/Readout.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -91,16 +92,22 @@ QString Session::fileName() const
 
 QStringList tableHeader()
 {
-    return {QStringLiteral("Date"), QStringLiteral("Device"), QStringLiteral("File"), QStringLiteral("Runs"),
-            QStringLiteral("Reds"), QStringLiteral("Wins"), QStringLiteral("Average"), QStringLiteral("Spread")};
+    // The table's heads for a person; the CSV's stay as they are.
+    const auto head = [](const char *text) { return QCoreApplication::translate("Sessions", text); };
+    return {head(QT_TRANSLATE_NOOP("Sessions", "Date")),    head(QT_TRANSLATE_NOOP("Sessions", "Device")),
+            head(QT_TRANSLATE_NOOP("Sessions", "File")),    head(QT_TRANSLATE_NOOP("Sessions", "Runs")),
+            head(QT_TRANSLATE_NOOP("Sessions", "Reds")),    head(QT_TRANSLATE_NOOP("Sessions", "Wins")),
+            head(QT_TRANSLATE_NOOP("Sessions", "Average")), head(QT_TRANSLATE_NOOP("Sessions", "Spread"))};
 }
 
 QStringList tableRow(const Session &session, const QLocale &locale)
 {
     QStringList row{locale.toString(session.arrived, QLocale::ShortFormat),
-                    session.serial.isEmpty() ? kUnknownDevice : session.serial, session.fileName()};
+                    // kUnknownDevice's and kNoFigures' texts, in the reader's language.
+                    session.serial.isEmpty() ? QCoreApplication::translate("Sessions", "unknown", "device") : session.serial,
+                    session.fileName()};
     if (!session.figures)
-        return row << kNoFigures << QString() << QString() << QString() << QString();
+        return row << QCoreApplication::translate("Sessions", "no figures") << QString() << QString() << QString() << QString();
     const Figures &f = *session.figures;
     return row << QString::number(f.runs) << QString::number(f.reds) << QString::number(f.wins)
                << timeOrNA(f.average, locale) << timeOrNA(f.spread, locale);

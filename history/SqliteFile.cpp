@@ -9,6 +9,7 @@
 #include "base/Files.h"
 #include "base/WorkingFolders.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -48,37 +49,37 @@ QString readOnlyCause(const QString &path)
     if (fd >= 0) {
         ::close(fd);
     } else if (isDiskFull(errno)) {
-        return QStringLiteral("cannot be written: the disk is full");
+        return QCoreApplication::translate("HistoryFile", "the history file %1 cannot be written: the disk is full").arg(shown(path));
     }
-#else
-    Q_UNUSED(path);
 #endif
-    return QStringLiteral("is read-only");
+    return QCoreApplication::translate("HistoryFile", "the history file %1 is read-only").arg(shown(path));
 }
 
 } // namespace
 
-QString describe(const QSqlError &error)
+QString describe(const QSqlError &error, const QString &path)
 {
+    const auto text = [&path](const char *source) { return QCoreApplication::translate("HistoryFile", source).arg(shown(path)); };
     switch (codeOf(error)) {
     case Busy:
     case Locked:
-        return QStringLiteral("is locked by another program");
+        return text(QT_TRANSLATE_NOOP("HistoryFile", "the history file %1 is locked by another program"));
     case ReadOnly:
-        return QStringLiteral("is read-only");
+        return text(QT_TRANSLATE_NOOP("HistoryFile", "the history file %1 is read-only"));
     case Corrupt:
     case NotADatabase:
-        return QStringLiteral("is damaged");
+        return text(QT_TRANSLATE_NOOP("HistoryFile", "the history file %1 is damaged"));
     case CantOpen:
-        return QStringLiteral("cannot be opened or created");
+        return text(QT_TRANSLATE_NOOP("HistoryFile", "the history file %1 cannot be opened or created"));
     case Full:
-        return QStringLiteral("cannot grow: the disk is full");
+        return text(QT_TRANSLATE_NOOP("HistoryFile", "the history file %1 cannot grow: the disk is full"));
     case IoError:
-        return QStringLiteral("could not be read or written (a disk error)");
+        return text(QT_TRANSLATE_NOOP("HistoryFile", "the history file %1 could not be read or written (a disk error)"));
     case Interrupted:
-        return QStringLiteral("took too long to read (it may be damaged)");
+        return text(QT_TRANSLATE_NOOP("HistoryFile", "the history file %1 took too long to read (it may be damaged)"));
     default:
-        return QStringLiteral("cannot be used (%1)").arg(error.text());
+        //: %2 is SQLite's own words for the failure.
+        return QCoreApplication::translate("HistoryFile", "the history file %1 cannot be used (%2)").arg(shown(path), error.text());
     }
 }
 
@@ -126,22 +127,23 @@ void SqliteFile::open()
         m_readable = openFile(true) == Outcome::Ready;
         // An older file, which could not be brought to this version in place: a copy of it is,
         // in memory, and shown.
-        QString shownHow = QStringLiteral("it is shown, but new run files are not added");
+        QString shownHow = QCoreApplication::translate("HistoryFile", "it is shown, but new run files are not added");
         if (m_readable && m_version < kSchemaVersion) {
             const QString refused = copyIntoMemory();
             m_readable = refused.isEmpty();
-            shownHow = m_readable ? QStringLiteral("it could not be brought to this version of the program: it is shown as it is, "
-                                                   "but new run files are not added")
+            shownHow = m_readable ? QCoreApplication::translate("HistoryFile", "it could not be brought to this version of the program: "
+                                                                                "it is shown as it is, but new run files are not added")
                                   : refused;
         }
-        turnOff(QStringLiteral("the history file %1 %2 (%3)")
-                    .arg(shown(m_path), why, m_readable ? shownHow : QStringLiteral("it cannot be shown either")));
+        // Why, and in brackets what is shown: two clauses that each stand on their own.
+        turnOff(QStringLiteral("%1 (%2)")
+                    .arg(why, m_readable ? shownHow : QCoreApplication::translate("HistoryFile", "it cannot be shown either")));
         if (!m_readable)
             close();
         break;
     }
     case Outcome::Damaged: // again, after a new start: give up
-        turnOff(QStringLiteral("a new history file %1 could not be started").arg(shown(m_path)));
+        turnOff(QCoreApplication::translate("HistoryFile", "a new history file %1 could not be started").arg(shown(m_path)));
         close();
         break;
     case Outcome::Off:
@@ -167,7 +169,7 @@ void SqliteFile::openIfWaiting()
     m_opening = Opening::Full;
     open();
     if (m_waiting) // still held: tried again at the next write
-        held(QStringLiteral("the history file %1 is locked by another program").arg(shown(m_path)));
+        held(QCoreApplication::translate("HistoryFile", "the history file %1 is locked by another program").arg(shown(m_path)));
 }
 
 SqliteFile::~SqliteFile()
@@ -193,7 +195,8 @@ void SqliteFile::turnOff(const QString &why)
         return;
     m_toldOff = true;
     if (m_notice)
-        m_notice(QStringLiteral("The practice history is off: %1. Run files are still downloaded and stored as usual.")
+        //: %1 is why ("the history file ... is read-only").
+        m_notice(QCoreApplication::translate("HistoryFile", "The practice history is off: %1. Run files are still downloaded and stored as usual.")
                      .arg(why));
 }
 
@@ -205,18 +208,20 @@ void SqliteFile::held(const QString &why)
         return;
     m_toldHeld = true;
     if (m_notice)
-        m_notice(QStringLiteral("The practice history was not written: %1. It is tried again at the next change.").arg(why));
+        //: %1 is why ("the history file ... is locked by another program").
+        m_notice(QCoreApplication::translate("HistoryFile", "The practice history was not written: %1. It is tried again at the next change.")
+                     .arg(why));
 }
 
 void SqliteFile::failed(const QSqlError &error)
 {
     if ((codeOf(error) == Busy || codeOf(error) == Locked) && m_writable) {
-        held(QStringLiteral("the history file %1 %2").arg(shown(m_path), describe(error)));
+        held(describe(error, m_path));
         return;
     }
     if (isDamage(error))
         m_readable = false; // set aside at the next start
-    turnOff(QStringLiteral("the history file %1 %2").arg(shown(m_path), describe(error)));
+    turnOff(describe(error, m_path));
 }
 
 QSqlDatabase SqliteFile::database() const
@@ -308,11 +313,11 @@ bool SqliteFile::write(const std::function<bool()> &statements)
 SqliteFile::Outcome SqliteFile::openFile(bool readOnly)
 {
     if (files::nameTaken(m_path) && !files::isRegularFile(m_path)) {
-        turnOff(QStringLiteral("the history file %1 is not a regular file").arg(shown(m_path)));
+        turnOff(QCoreApplication::translate("HistoryFile", "the history file %1 is not a regular file").arg(shown(m_path)));
         return Outcome::Off;
     }
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
-        turnOff(QStringLiteral("Qt's SQLite driver is not installed (on Debian and Ubuntu: libqt6sql6-sqlite)"));
+        turnOff(QCoreApplication::translate("HistoryFile", "Qt's SQLite driver is not installed (on Debian and Ubuntu: libqt6sql6-sqlite)"));
         return Outcome::Off;
     }
     {
@@ -343,7 +348,7 @@ QString SqliteFile::copyIntoMemory()
     // Bounded: the copy is held in memory whole.
     constexpr qint64 kLargestCopy = 256LL * 1024 * 1024;
     if (QFileInfo(m_path).size() > kLargestCopy)
-        return QStringLiteral("it is too large to be shown without bringing it to this version of the program");
+        return QCoreApplication::translate("HistoryFile", "it is too large to be shown without bringing it to this version of the program");
     const QString source = m_connection;
     m_connection += QStringLiteral("-copy");
     bool copied = false;
@@ -371,7 +376,7 @@ QString SqliteFile::copyIntoMemory()
     m_opening = opening;
     if (!ready) {
         close();
-        return QStringLiteral("it cannot be shown either");
+        return QCoreApplication::translate("HistoryFile", "it cannot be shown either");
     }
     return {};
 }
@@ -393,7 +398,8 @@ bool SqliteFile::setAside()
         return header.size() == 72 && header.startsWith("SQLite format 3") && header.mid(68, 4) != "VMH1";
     }();
     if (!QFile::rename(m_path, target)) {
-        turnOff(QStringLiteral("the history file %1 is damaged, and it could not be renamed to set it aside").arg(shown(m_path)));
+        turnOff(QCoreApplication::translate("HistoryFile", "the history file %1 is damaged, and it could not be renamed to set it aside")
+                    .arg(shown(m_path)));
         return false;
     }
     // The journal belongs to the file: left behind, it would be played into the new one.
@@ -403,9 +409,12 @@ bool SqliteFile::setAside()
     }
     m_setAside = target;
     if (m_notice)
-        m_notice(QStringLiteral("The practice history file %1 %2. It was renamed to %3 and a new history was started.")
-                     .arg(shown(m_path), notOurs ? QStringLiteral("is not a practice history") : QStringLiteral("was damaged"),
-                          QFileInfo(target).fileName()));
+        //: %2 is the name it was renamed to.
+        m_notice((notOurs ? QCoreApplication::translate("HistoryFile", "The practice history file %1 is not a practice history. It was renamed "
+                                                                       "to %2 and a new history was started.")
+                          : QCoreApplication::translate("HistoryFile", "The practice history file %1 was damaged. It was renamed to %2 and "
+                                                                       "a new history was started."))
+                     .arg(shown(m_path), QFileInfo(target).fileName()));
     return true;
 }
 

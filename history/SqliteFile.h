@@ -129,13 +129,14 @@ private:
     bool m_waiting = false;
     bool m_damaged = false;
     QString m_problem;
-    QString m_unwritable; // why the probe could not write, in describe()'s words
+    QString m_unwritable; // why the probe could not write, as describe() says it
     QString m_setAside;
     qint64 m_version = 0; // the file's, as prepare() found it
     QDeadlineTimer m_deadline;
 };
 
-// The words for an SQLite failure: "it is locked by another program", "it is read-only" ...
-QString describe(const QSqlError &error);
+// An SQLite failure of the history file at `path`, as a clause: "the history file ... is locked
+// by another program", "... is read-only" ...
+QString describe(const QSqlError &error, const QString &path);
 
 } // namespace history

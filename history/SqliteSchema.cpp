@@ -7,6 +7,7 @@
 #include "history/StoreSql.h"
 #include "stats/RunFile.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -151,8 +152,10 @@ SqliteFile::Outcome SqliteFile::prepare()
         if (codeOf(error) == ReadOnly)
             return Outcome::ReadOnly;
         if (codeOf(error) == Full || codeOf(error) == IoError) {
-            m_unwritable = codeOf(error) == Full ? describe(error)
-                                                 : QStringLiteral("could not be written: a disk error, or the size limit for files");
+            m_unwritable = codeOf(error) == Full
+                               ? describe(error, m_path)
+                               : QCoreApplication::translate("HistoryFile", "the history file %1 could not be written: a disk error, or the "
+                                                                            "size limit for files").arg(shown(m_path));
             return Outcome::Unwritable;
         }
         // At start, for an import, or tried again since: waiting for the next write, not off.
@@ -160,9 +163,11 @@ SqliteFile::Outcome SqliteFile::prepare()
         // none): it is read as it is.
         if (codeOf(error) == CantOpen) {
             const int cause = handle() ? sqlite3_system_errno(handle()) : 0;
-            m_unwritable = isDiskFull(cause)
-                               ? QStringLiteral("cannot be written: the disk is full (there is no room for its journal)")
-                               : QStringLiteral("cannot be written: its journal cannot be made in its folder");
+            m_unwritable = (isDiskFull(cause) ? QCoreApplication::translate("HistoryFile", "the history file %1 cannot be written: the disk "
+                                                                                           "is full (there is no room for its journal)")
+                                              : QCoreApplication::translate("HistoryFile", "the history file %1 cannot be written: its "
+                                                                                           "journal cannot be made in its folder"))
+                               .arg(shown(m_path));
             return Outcome::Unwritable;
         }
         if ((codeOf(error) == Busy || codeOf(error) == Locked) && (m_opening != Opening::Full || m_waiting))
@@ -188,7 +193,8 @@ SqliteFile::Outcome SqliteFile::prepare()
     if (!empty && application != kApplicationId)
         return Outcome::Damaged; // some other SQLite file under the history's name
     if (version > kSchemaVersion) {
-        turnOff(QStringLiteral("the history file %1 was written by a newer version of the program").arg(shown(m_path)));
+        turnOff(QCoreApplication::translate("HistoryFile", "the history file %1 was written by a newer version of the program")
+                    .arg(shown(m_path)));
         return Outcome::Off;
     }
     if (!empty) {

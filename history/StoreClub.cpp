@@ -8,8 +8,10 @@
 #include "history/Store.h"
 #include "history/StoreSql.h"
 #include "base/Files.h"
+#include "base/Translations.h"
 #include "stats/RunFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -130,16 +132,17 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
     if (!server.isOpen())
         return fail(server.problem());
     if (!canRecord())
-        return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+        return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
     const int version = server.version();
     if (version < 0)
         return fail(server.problem());
     if (version == 0)
-        return fail(QStringLiteral("the club's server has no club's tables yet; its administrator makes them with "
-                                   "'vantrelock club init'"));
+        return fail(QCoreApplication::translate("Club", "the club's server has no club's tables yet; its administrator makes them "
+                                                        "with 'vantrelock club init'"));
     if (version > club::kClubVersion)
-        return fail(QStringLiteral("the club's server holds tables of a newer version of the program (%1, this one "
-                                   "knows %2); update the program to meet it")
+        //: %1 and %2 are the versions of the club's tables.
+        return fail(QCoreApplication::translate("Club", "the club's server holds tables of a newer version of the program (%1, this "
+                                                        "one knows %2); update the program to meet it")
                         .arg(version)
                         .arg(club::kClubVersion));
 
@@ -148,7 +151,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
     remote.setForwardOnly(true);
     const auto serverFailed = [&](const QSqlQuery &query) {
         db.rollback();
-        return fail(QStringLiteral("the sync with the club's server stopped: %1")
+        return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1")
                         .arg(query.lastError().databaseText().trimmed().left(300)));
     };
 
@@ -212,7 +215,8 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 if (changed <= mine)
                     return true; // this laptop's is as late or later: it is sent below
                 if (setHere && mine > 0)
-                    report.replaced << QStringLiteral("the goal of %1 (from %2)").arg(name, from);
+                    //: A change another laptop replaced: %1 is the driver, %2 the laptop.
+                    report.replaced << QCoreApplication::translate("Club", "the goal of %1 (from %2)").arg(name, from);
                 QSqlQuery update(m_file.database());
                 update.prepare(QStringLiteral("UPDATE drivers SET goal_average = ?, goal_spread = ?, goal_red_lights = ?,"
                                               " goal_changed = ?, goal_unsent = 0 WHERE folded = ?"));
@@ -224,7 +228,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 return m_file.run(update);
             });
             if (!ok)
-                return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+                return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
         }
         remote.finish();
         if (last > after)
@@ -291,7 +295,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                               .arg(kLongestText));
             local.addBindValue(row.hash);
             if (!m_file.run(local))
-                return fail(QStringLiteral("the practice history cannot be read: %1").arg(local.lastError().text()));
+                return fail(QCoreApplication::translate("Club", "the practice history cannot be read: %1").arg(local.lastError().text()));
             if (local.next()) {
                 const qint64 id = local.value(0).toLongLong();
                 const qint64 mine = local.value(1).toLongLong();
@@ -311,16 +315,18 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                         return m_file.run(device);
                     });
                     if (!learnt)
-                        return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+                        return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
                 }
                 if (row.driverChanged <= mine || (row.driverChanged == 0 && row.driver == before))
                     continue; // known, and its driver here is as late or later
                 if (driverKey(row.driver) == driverKey(before) && !givenHere)
                     continue;
                 if (givenHere && mine > 0 && driverKey(row.driver) != driverKey(before))
-                    report.replaced << QStringLiteral("%1 to %2 (from %3)")
-                                           .arg(file, row.driver.isEmpty() ? QStringLiteral("no driver") : row.driver,
-                                                row.driverLaptop);
+                    report.replaced << (row.driver.isEmpty()
+                                            //: A change another laptop replaced: the run file %1 given to no driver there.
+                                            ? QCoreApplication::translate("Club", "%1 to no driver (from %2)").arg(file, row.driverLaptop)
+                                            //: A change another laptop replaced: the run file %1 given to the driver %2.
+                                            : QCoreApplication::translate("Club", "%1 to %2 (from %3)").arg(file, row.driver, row.driverLaptop));
                 const bool ok = m_file.write([&] {
                     if (!row.driver.isEmpty() && !makeDriver(row.driver))
                         return false;
@@ -333,7 +339,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                     return m_file.run(update);
                 });
                 if (!ok)
-                    return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+                    return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
                 continue;
             }
             local.finish();
@@ -355,7 +361,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 QDir().mkpath(QFileInfo(path).path());
                 files::writeFile(path, bytes);
             } catch (const files::FileError &e) {
-                return fail(QStringLiteral("a session from the club's server cannot be kept: %1").arg(e.text()));
+                return fail(QCoreApplication::translate("Club", "a session from the club's server cannot be kept: %1").arg(e.text()));
             }
             Arrival arrival;
             arrival.path = path;
@@ -367,7 +373,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             arrival.imported = row.imported;
             arrival.driver = row.driver;
             if (record(arrival) == Recorded::Off)
-                return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+                return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
             const bool ok = m_file.write([&] {
                 QSqlQuery update(m_file.database());
                 update.prepare(QStringLiteral("UPDATE sessions SET laptop = ?, driver_changed = ?, club_unsent = 0 WHERE hash = ?"));
@@ -377,7 +383,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 return m_file.run(update);
             });
             if (!ok)
-                return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+                return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
             ++report.received;
             laptops.insert(row.laptop);
         }
@@ -401,7 +407,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                                               " WHERE (s.club_unsent & 3) <> 0 ORDER BY s.id LIMIT %2")
                                    .arg(kLongestText)
                                    .arg(kSendPage)))
-            return fail(QStringLiteral("the practice history cannot be read: %1").arg(local.lastError().text()));
+            return fail(QCoreApplication::translate("Club", "the practice history cannot be read: %1").arg(local.lastError().text()));
         struct Unsent {
             qint64 id = 0;
             int bits = 0;
@@ -439,7 +445,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         if (page.empty())
             break;
         if (const QString why = beginChanges(); !why.isEmpty())
-            return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(why));
+            return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(why));
         // The new sessions in statements of many rows each: one round trip to the server for
         // each, rather than one for each session.
         constexpr int kRowsPerStatement = 100;
@@ -466,7 +472,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             sent = rows.empty() ? 0 : server.copySessions(rows);
             if (sent < 0) {
                 db.rollback();
-                return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(server.problem()));
+                return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(server.problem()));
             }
         } else {
             QSqlQuery full(db);
@@ -503,7 +509,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             done.push_back(u.id);
         }
         if (!db.commit())
-            return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(db.lastError().text()));
+            return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(db.lastError().text()));
         report.sent += sent;
         const bool marked = m_file.write([&] {
             QSqlQuery update(m_file.database());
@@ -516,7 +522,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             return true;
         });
         if (!marked)
-            return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+            return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
     }
 
     {
@@ -525,7 +531,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                                               " goal_changed FROM drivers WHERE (goal_unsent & 1) <> 0 LIMIT %2")
                                    .arg(kLongestText)
                                    .arg(kMostDrivers)))
-            return fail(QStringLiteral("the practice history cannot be read: %1").arg(local.lastError().text()));
+            return fail(QCoreApplication::translate("Club", "the practice history cannot be read: %1").arg(local.lastError().text()));
         std::vector<QVariantList> drivers;
         while (local.next())
             drivers.push_back({local.value(1), local.value(0), local.value(2), local.value(3), local.value(4),
@@ -533,7 +539,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         local.finish();
         if (!drivers.empty()) {
             if (const QString why = beginChanges(); !why.isEmpty())
-                return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(why));
+                return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(why));
             QSqlQuery upsert(db);
             upsert.prepare(QStringLiteral(
                 "INSERT INTO club_drivers (folded, name, goal_average, goal_spread, goal_red_lights, goal_changed, goal_laptop)"
@@ -550,9 +556,9 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                     return serverFailed(upsert);
             }
             if (!db.commit())
-                return fail(QStringLiteral("the sync with the club's server stopped: %1").arg(db.lastError().text()));
+                return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(db.lastError().text()));
             if (!m_file.write([&] { return m_file.exec(QStringLiteral("UPDATE drivers SET goal_unsent = goal_unsent & 2")); }))
-                return fail(QStringLiteral("the practice history cannot be written: %1").arg(problem()));
+                return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
         }
     }
 
@@ -562,16 +568,23 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
 
 QString Store::ClubSync::text() const
 {
-    const auto count = [](int n, const char *one, const char *many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
-    QString out = QStringLiteral("Sent %1, received %2").arg(count(sent, "session", "sessions"), QString::number(received));
-    if (received > 0)
-        out += QStringLiteral(" from %1").arg(count(laptops, "laptop", "laptops"));
-    if (!replaced.isEmpty())
-        out += QStringLiteral("; %1 replaced yours: %2")
-                   .arg(count(int(replaced.size()), "change", "changes"), replaced.join(QStringLiteral(", ")));
-    return out + QLatin1Char('.');
+    const QString sessions = translations::counted("Club", QT_TRANSLATE_N_NOOP("Club", "%n sessions"), "1 session", sent);
+    const QString got = QString::number(received);
+    const QString from = translations::counted("Club", QT_TRANSLATE_N_NOOP("Club", "%n laptops"), "1 laptop", laptops);
+    if (replaced.isEmpty())
+        //: %1 is the sessions sent ("12 sessions"), %2 the number received, %3 the laptops they came from ("3 laptops").
+        return received > 0 ? QCoreApplication::translate("Club", "Sent %1, received %2 from %3.").arg(sessions, got, from)
+                            //: %1 is the sessions sent ("12 sessions"), %2 the number received.
+                            : QCoreApplication::translate("Club", "Sent %1, received %2.").arg(sessions, got);
+    //: %1 is the changes of this laptop that another laptop's later ones replaced.
+    const QString lost = translations::counted("Club", QT_TRANSLATE_N_NOOP("Club", "%n changes replaced yours: %1"),
+                                               "1 change replaced yours: %1", replaced.size())
+                             .arg(replaced.join(QStringLiteral(", ")));
+    //: %1 is the sessions sent ("12 sessions"), %2 the number received, %3 the laptops they came from, %4 the changes
+    //: replaced ("1 change replaced yours: RUNS03.txt to Ben (from laptop-2)").
+    return received > 0 ? QCoreApplication::translate("Club", "Sent %1, received %2 from %3; %4.").arg(sessions, got, from, lost)
+                        //: %1 is the sessions sent ("12 sessions"), %2 the number received, %3 the changes replaced.
+                        : QCoreApplication::translate("Club", "Sent %1, received %2; %3.").arg(sessions, got, lost);
 }
 
 } // namespace history

@@ -3,6 +3,7 @@
 #include "stats/CsvExport.h"
 #include "stats/Readout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,6 +23,22 @@ QPageSize::PageSizeId paperFor(const QLocale &locale)
     return std::find(std::begin(letter), std::end(letter), locale.territory()) != std::end(letter)
                ? QPageSize::Letter
                : QPageSize::A4;
+}
+
+QPageSize::PageSizeId paperHere()
+{
+#ifndef Q_OS_WIN
+    for (const char *name : {"LC_ALL", "LC_PAPER", "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (value.isEmpty())
+            continue;
+        // "de_DE.UTF-8", "sv_SE@euro": the locale's name before its encoding and modifier.
+        const QString locale = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        // The C locale has no territory: A4, as for any territory of A4.
+        return paperFor(locale == QLatin1String("C") || locale == QLatin1String("POSIX") ? QLocale::c() : QLocale(locale));
+    }
+#endif
+    return paperFor(QLocale::system());
 }
 
 std::optional<Device> deviceOf(const std::vector<history::Session> &sessions, const QString &fileName)
@@ -50,21 +67,27 @@ RunFileFacts runFileFacts(const runfile::RunFile &file, const QLocale &locale)
 {
     RunFileFacts facts;
     const QStringList shown = runfile::shownFigures(file);
-    const char *captions[] = {"Runs", "Reds", "Wins", "Average", "Spread",
-                              "Shift 1 Avg", "Shift 2 Avg", "Shift 3 Avg", "Shift 4 Avg"};
+    // The captions of the main window's figures.
+    const char *captions[] = {QT_TRANSLATE_NOOP("Report", "Runs"),        QT_TRANSLATE_NOOP("Report", "Reds"),
+                              QT_TRANSLATE_NOOP("Report", "Wins"),        QT_TRANSLATE_NOOP("Report", "Average"),
+                              QT_TRANSLATE_NOOP("Report", "Spread"),      QT_TRANSLATE_NOOP("Report", "Shift 1 Avg"),
+                              QT_TRANSLATE_NOOP("Report", "Shift 2 Avg"), QT_TRANSLATE_NOOP("Report", "Shift 3 Avg"),
+                              QT_TRANSLATE_NOOP("Report", "Shift 4 Avg")};
     // The figures the window shows, in the page's one decimal separator.
     for (int i = 0; i < shown.size(); ++i)
-        facts.figures.push_back({QLatin1String(captions[i]), localFigure(shown.at(i), locale)});
+        facts.figures.push_back({QCoreApplication::translate("Report", captions[i]), localFigure(shown.at(i), locale)});
 
     const runfile::Runs runs = runfile::runsOf(file);
-    facts.columns = {QStringLiteral("Run"), QStringLiteral("RT")};
+    //: The runs table's columns: the run's number, its reaction time, its bump count.
+    facts.columns = {QCoreApplication::translate("Report", "Run"), QCoreApplication::translate("Report", "RT", "reaction time")};
     if (file.full) // shorter files hold no bump counts
-        facts.columns.append(QStringLiteral("Bump"));
+        facts.columns.append(QCoreApplication::translate("Report", "Bump"));
     QList<int> shifts; // the columns in use
     for (int k = 0; k < 4; ++k) {
         if (runs.shift[size_t(k)][1] != runfile::kAbsentShift) {
             shifts.append(k);
-            facts.columns.append(QStringLiteral("Shift %1").arg(k + 1));
+            //: A column of the runs' table, as narrow as its times: the time of shift %1.
+            facts.columns.append(QCoreApplication::translate("Report", "Shift %1", "column").arg(k + 1));
         }
     }
     const int n = file.runs.runs();
@@ -82,30 +105,32 @@ RunFileFacts runFileFacts(const runfile::RunFile &file, const QLocale &locale)
 
 QString fileDateText(const QDateTime &modified, const QLocale &locale)
 {
-    return QStringLiteral("File date: %1").arg(locale.toString(modified, QLocale::ShortFormat));
+    return QCoreApplication::translate("Report", "File date: %1").arg(locale.toString(modified, QLocale::ShortFormat));
 }
 
 QString deviceText(const std::optional<Device> &device)
 {
     if (!device)
-        return QStringLiteral("Device: not known");
+        return QCoreApplication::translate("Report", "Device: not known");
+    //: %1 is the device's serial number.
     if (device->firmware.isEmpty())
-        return QStringLiteral("Device: %1").arg(device->serial);
-    return QStringLiteral("Device: %1, firmware %2").arg(device->serial, device->firmware);
+        return QCoreApplication::translate("Report", "Device: %1").arg(device->serial);
+    //: %1 is the device's serial number, %2 its firmware's version.
+    return QCoreApplication::translate("Report", "Device: %1, firmware %2").arg(device->serial, device->firmware);
 }
 
 QString devicesText(const std::optional<QString> &serial)
 {
     if (!serial)
-        return QStringLiteral("All devices");
+        return QCoreApplication::translate("Report", "All devices");
     if (serial->isEmpty())
-        return QStringLiteral("Device not known (found in the folder)");
-    return QStringLiteral("Device: %1").arg(*serial);
+        return QCoreApplication::translate("Report", "Device not known (found in the folder)");
+    return QCoreApplication::translate("Report", "Device: %1").arg(*serial);
 }
 
 QString pageText(int page, int pages)
 {
-    return QStringLiteral("Page %1 of %2").arg(page).arg(pages);
+    return QCoreApplication::translate("Report", "Page %1 of %2").arg(page).arg(pages);
 }
 
 std::optional<Format> formatOf(const QString &path)

@@ -18,6 +18,10 @@ namespace report {
 
 // A4, or Letter where that is the usual paper (the Americas' Letter countries, the Philippines).
 QPageSize::PageSizeId paperFor(const QLocale &locale);
+// The paper of where the user is: the territory of the locale the environment sets for paper
+// (LC_ALL, LC_PAPER, LANG), not of the language the program speaks (LANGUAGE, which Qt's own
+// locale takes its territory from).
+QPageSize::PageSizeId paperHere();
 
 // The device a run file came from, as the practice history knows it.
 struct Device {

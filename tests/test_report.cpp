@@ -54,14 +54,16 @@ struct Run {
     QString out, err;
 };
 
-// The program itself, with no display: it must pick the offscreen platform by itself.
-Run program(const QStringList &arguments, const QString &locale = QStringLiteral("C"))
+// The program itself, with no display: it must pick the offscreen platform by itself. It speaks
+// `language` (English unless told), whatever the locale's numbers.
+Run program(const QStringList &arguments, const QString &locale = QStringLiteral("C"), const QString &language = QStringLiteral("en"))
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANG", "LC_NUMERIC", "LC_MESSAGES"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANGUAGE"), language);
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(MIRELON_PROGRAM), arguments);
     if (!process.waitForFinished(60000))
@@ -216,6 +218,51 @@ private slots:
         const QString copy = write(output(QStringLiteral("RUNS01.txt")), bytes);
         QCOMPARE(program({QStringLiteral("--report"), copy, QStringLiteral("-o"), pdf, QStringLiteral("--force")}).status, 0);
         QVERIFY(pdfText(pdf).contains(QStringLiteral("Device: not known")));
+    }
+
+    // In the reader's language: the page's words and the command's refusal, with its usage lines
+    // kept under the first.
+    void inTheReadersLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("page");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("usage");
+        QTest::newRow("German") << "de_DE.UTF-8" << "de"
+                                << QStringList{QStringLiteral("Gerät: VM000042, Firmware 1.24"), QStringLiteral("Läufe"),
+                                               QStringLiteral("Rotlichter"), QStringLiteral("Seite 1 von 1")}
+                                << "mit -o FILE.pdf" << "Aufruf: ";
+        QTest::newRow("Swedish") << "sv_SE.UTF-8" << "sv"
+                                 << QStringList{QStringLiteral("Enhet: VM000042, firmware 1.24"), QStringLiteral("Körningar"),
+                                                QStringLiteral("Rödljus"), QStringLiteral("Sida 1 av 1")}
+                                 << "med -o FILE.pdf" << "Användning: ";
+    }
+    void inTheReadersLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QStringList, page);
+        QFETCH(QString, refusal);
+        QFETCH(QString, usage);
+        const QByteArray bytes = knownRunFile();
+        const QString path = inStatistics(QStringLiteral("RUNS01.txt"), bytes);
+        record(path, bytes, QStringLiteral("VM000042"), QStringLiteral("1.24"));
+        const QString pdf = output(QStringLiteral("RUNS01-%1.pdf").arg(language));
+        QCOMPARE(program({QStringLiteral("--report"), path, QStringLiteral("-o"), pdf, QStringLiteral("--force")}, locale, language).status, 0);
+        const QString text = pdfText(pdf);
+        for (const QString &words : page)
+            QVERIFY2(text.contains(words), qPrintable(words));
+        QVERIFY2(!text.contains(QStringLiteral("Page 1 of 1")), qPrintable(text));
+
+        const Run refused = program({QStringLiteral("--report"), path}, locale, language);
+        QCOMPARE(refused.status, 2);
+        QVERIFY2(refused.err.contains(refusal), qPrintable(refused.err));
+        const QStringList lines = refused.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3); // the refusal, then the usage's two ways
+        QVERIFY2(lines.at(1).startsWith(usage + QStringLiteral("vantrelock-mirelon --report")), qPrintable(refused.err));
+        QVERIFY2(lines.at(2).startsWith(QString(usage.size(), QLatin1Char(' ')) + QStringLiteral("vantrelock-mirelon --history-report")),
+                 qPrintable(refused.err));
     }
 
     // A page an A4 sheet at 150 dots per inch: the chart's markers drawn, nothing in the margin.

@@ -789,8 +789,8 @@ QString HistoryWindow::notStored() const
 
 void HistoryWindow::giveSelected(const QString &driver)
 {
-    if (const QString problem = history::driverNameProblem(driver); !problem.isEmpty()) {
-        Status->say(problem.left(1).toUpper() + problem.mid(1) + QLatin1Char('.'));
+    if (const QString problem = history::driverNameProblem(driver, history::Wording::Sentence); !problem.isEmpty()) {
+        Status->say(problem);
         return;
     }
     std::vector<qint64> ids;
@@ -822,9 +822,7 @@ void HistoryWindow::setGoal(const QString &driver, const std::optional<history::
         return;
     }
     reload();
-    QString text = history::goalText(goal);
-    text.remove(0, text.indexOf(QLatin1String(": ")) + 2);
-    Status->say(goal ? tr("Goal of %1 set: %2.").arg(driver, text) : tr("Goal of %1 cleared.").arg(driver));
+    Status->say(goal ? tr("Goal of %1 set: %2.").arg(driver, history::goalFiguresText(goal)) : tr("Goal of %1 cleared.").arg(driver));
 }
 
 // A small window over this one: the goal's two figures, set or cleared for the driver picked.
@@ -1125,11 +1123,9 @@ QString goalProgressText(const QString &driver, const history::PracticeView &vie
     if (!view.goal)
         return HistoryWindow::tr("%1 has no goal: Set Goal sets a target average, a largest spread and a red-light limit.")
             .arg(driver);
-    QString goal = history::goalText(view.goal);
-    goal.remove(0, goal.indexOf(QLatin1String(": ")) + 2);
     //: %1 is the driver, %2 the goal's figures, %3 how many of the last sessions met it.
     return HistoryWindow::tr("Goal of %1: %2. %3.")
-        .arg(driver, goal, history::goalCountText(view.practice.goalCount.value_or(history::GoalCount{})));
+        .arg(driver, history::goalFiguresText(view.goal), history::goalCountText(view.practice.goalCount.value_or(history::GoalCount{})));
 }
 
 // The personal bests and the trend, a line each.

@@ -3,6 +3,7 @@
 #include "history/Practice.h"
 
 #include "base/Errors.h"
+#include "base/Translations.h"
 #include "history/AxisFit.h"
 #include "history/ui/GoalLine.h"
 #include "stats/ui/RunChart.h"
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QChart>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
@@ -91,6 +93,9 @@ void reportFonts(QChart *chart)
     for (QAbstractAxis *axis : axes) {
         axis->setLabelsFont(font(8));
         axis->setTitleFont(font(9, true));
+        // A low chart's value labels whole: cut, each reads "..." (the chart leaves out those that
+        // would overlap).
+        axis->setTruncateLabels(false);
     }
     chart->setTitleFont(font(10, true));
 }
@@ -229,14 +234,14 @@ void RunFilePages::draw(QPainter &p, int) const
         s->setMarkerSize(6);
         keys.push_back({label, pen, marker});
     };
-    key(1, QStringLiteral("Reaction time, %1").arg(facts.fileName), Qt::SolidLine);
+    key(1, QCoreApplication::translate("Report", "Reaction time, %1").arg(facts.fileName), Qt::SolidLine);
     if (m_report.overlay) {
         chart.series[1]->setVisible(true);
         fillRunSeries(chart.series[1], m_report.overlay->rt, m_report.overlay->runs);
-        key(2, QStringLiteral("Reaction time, %1 (overlay)").arg(m_report.overlay->fileName), Qt::DashLine);
+        key(2, QCoreApplication::translate("Report", "Reaction time, %1 (overlay)").arg(m_report.overlay->fileName), Qt::DashLine);
     }
     fitRunAxes(chart);
-    chart.axisX->setTitleText(QStringLiteral("Run"));
+    chart.axisX->setTitleText(QCoreApplication::translate("Report", "Run"));
     reportFonts(chart.chart);
     legend(p, QRectF(kMargin, y, width, kLegendHeight), keys);
     y += kLegendHeight;
@@ -267,7 +272,7 @@ class HistoryPages : public Pages {
 public:
     HistoryPages(history::PracticeView report, std::optional<history::PracticeView> compared, const QPageSize &paper);
     int count() const override { return int(m_breaks.size()); }
-    QString title() const override { return QStringLiteral("Practice history"); }
+    QString title() const override { return QCoreApplication::translate("Report", "Practice history"); }
     void draw(QPainter &p, int page) const override;
 
 private:
@@ -308,7 +313,7 @@ namespace {
 
 QString driverText(const history::DriverFilter &driver)
 {
-    return !driver ? QString() : driver->isEmpty() ? QStringLiteral("no driver") : *driver;
+    return !driver ? QString() : driver->isEmpty() ? QCoreApplication::translate("Report", "no driver") : *driver;
 }
 
 std::vector<history::Session> ofKind(const std::vector<history::Session> &sessions, history::Kind kind)
@@ -354,7 +359,7 @@ HistoryPages::HistoryPages(history::PracticeView report, std::optional<history::
     const history::Kind kind = m_report.selection.kind;
     m_header = history::tableHeader();
     if (m_report.goal)
-        m_header << QStringLiteral("Goal met");
+        m_header << QCoreApplication::translate("Report", "Goal met");
     for (const history::Session &session : m_report.sessions) {
         m_rows.push_back(history::tableRow(session));
         if (m_report.goal)
@@ -367,7 +372,8 @@ HistoryPages::HistoryPages(history::PracticeView report, std::optional<history::
     m_charted = ofKind(m_report.sessions, kind);
     const history::DriverFilter &driver = m_report.selection.driver;
     if (m_compared) {
-        m_about << QStringLiteral("Driver: %1, compared with %2 (the table: %1's sessions)")
+        //: %1 and %2 are the two drivers; the table below lists the first's sessions.
+        m_about << QCoreApplication::translate("Report", "Driver: %1, compared with %2 (the table: %1's sessions)")
                        .arg(driverText(driver), driverText(m_compared->selection.driver));
         m_comparedCharted = ofKind(m_compared->sessions, kind);
         const auto put = [this](const history::PracticeView &view, size_t side) {
@@ -380,12 +386,12 @@ HistoryPages::HistoryPages(history::PracticeView report, std::optional<history::
         put(m_report, 0);
         put(*m_compared, 1);
     } else if (driver) {
-        m_about << (driver->isEmpty() ? QStringLiteral("Sessions of no driver") : QStringLiteral("Driver: %1").arg(*driver));
+        m_about << (driver->isEmpty() ? QCoreApplication::translate("Report", "Sessions of no driver") : QCoreApplication::translate("Report", "Driver: %1").arg(*driver));
     }
     if (!m_report.selection.period.isOpen())
-        m_about << QStringLiteral("Period: %1").arg(history::periodText(m_report.selection.period));
-    m_about << (kind == history::Kind::Rallycross ? QStringLiteral("Figures and charts of the rallycross sessions")
-                                                  : QStringLiteral("Figures and charts of the drag practice sessions"));
+        m_about << QCoreApplication::translate("Report", "Period: %1").arg(history::periodText(m_report.selection.period));
+    m_about << (kind == history::Kind::Rallycross ? QCoreApplication::translate("Report", "Figures and charts of the rallycross sessions")
+                                                  : QCoreApplication::translate("Report", "Figures and charts of the drag practice sessions"));
     m_bests = m_report.bestsLines(); // the bars draw the distribution
     const double height = size().height();
     const double firstSpace = height - 2 * kMargin - kFooter - headingHeight() - practiceHeight()
@@ -451,9 +457,10 @@ void HistoryPages::draw(QPainter &p, int index) const
     if (index == 0) {
         const int sessions = int(m_report.sessions.size());
         QStringList lines{devicesText(m_report.selection.device),
-                          QStringLiteral("%1 session%2, printed %3")
-                              .arg(QLocale().toString(sessions), sessions == 1 ? QString() : QStringLiteral("s"),
-                                   QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat))};
+                          //: %1 is the day and time the report was made.
+                          translations::counted("Report", QT_TRANSLATE_N_NOOP("Report", "%Ln sessions, printed %1"),
+                                                "1 session, printed %1", sessions)
+                              .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat))};
         y += heading(p, page, title(), lines + m_about);
         drawPractice(p, y, width);
         y += practiceHeight();
@@ -506,53 +513,53 @@ void HistoryPages::draw(QPainter &p, int index) const
         const auto goalLine = [&](QChart *c, double value, QAbstractAxis *x, QAbstractAxis *y, std::vector<Key> &keys) {
             QLineSeries *line = history::addGoalLine(c, x, y);
             line->setPen(history::goalPen(Qt::black, 1.2));
-            keys.push_back({QStringLiteral("Goal"), line->pen(), QImage()});
+            keys.push_back({QCoreApplication::translate("Report", "Goal"), line->pen(), QImage()});
             return history::showGoalLine(line, value, first - room, last + room);
         };
         const std::optional<history::Goal> &goal = m_report.goal;
 
         std::vector<Key> keys;
-        auto [reaction, dates1] = chart(QStringLiteral("Reaction time"), keys);
-        QValueAxis *seconds = valueAxis(reaction, QStringLiteral("Seconds"), "%.3f", Qt::AlignLeft);
+        auto [reaction, dates1] = chart(QCoreApplication::translate("Report", "Reaction time"), keys);
+        QValueAxis *seconds = valueAxis(reaction, QCoreApplication::translate("Report", "Seconds"), "%.3f", Qt::AlignLeft);
         const QString own = m_compared ? driverText(m_report.selection.driver) : QString();
         historySeries(reaction, plot.average, QColor(0, 90, 180), Qt::SolidLine, 0, dates1, seconds, keys,
-                      m_compared ? QStringLiteral("Average, %1").arg(own) : QStringLiteral("Average"));
+                      m_compared ? QCoreApplication::translate("Report", "Average, %1").arg(own) : QCoreApplication::translate("Report", "Average"));
         historySeries(reaction, plot.best, QColor(0, 140, 60), Qt::DashLine, 1, dates1, seconds, keys,
-                      QStringLiteral("Best"));
+                      QCoreApplication::translate("Report", "Best"));
         if (!moving.isEmpty())
             historySeries(reaction, moving, QColor(90, 90, 90), Qt::DotLine, 3, dates1, seconds, keys,
-                          QStringLiteral("Average of %1").arg(history::kMovingAverageSpan));
+                          QCoreApplication::translate("Report", "Average of %1").arg(history::kMovingAverageSpan));
         const QString other = m_compared ? driverText(m_compared->selection.driver) : QString();
         if (m_compared)
             historySeries(reaction, comparedPlot.average, kComparedColor, Qt::DashDotLine, 2, dates1, seconds, keys,
-                          QStringLiteral("Average, %1").arg(other));
+                          QCoreApplication::translate("Report", "Average, %1").arg(other));
         const QList<QPointF> goalAverage = goal ? goalLine(reaction, goal->average, dates1, seconds, keys) : QList<QPointF>();
         fitAxis(seconds, {&plot.average, &plot.best, &goalAverage, &comparedPlot.average}, 1.0, 3);
         place(reaction, keys);
 
-        auto [consistency, dates2] = chart(QStringLiteral("Spread and red lights"), keys);
-        QValueAxis *spread = valueAxis(consistency, QStringLiteral("Seconds"), "%.3f", Qt::AlignLeft);
-        QValueAxis *reds = valueAxis(consistency, QStringLiteral("% of runs"), "%.0f", Qt::AlignRight);
+        auto [consistency, dates2] = chart(QCoreApplication::translate("Report", "Spread and red lights"), keys);
+        QValueAxis *spread = valueAxis(consistency, QCoreApplication::translate("Report", "Seconds"), "%.3f", Qt::AlignLeft);
+        QValueAxis *reds = valueAxis(consistency, QCoreApplication::translate("Report", "% of runs"), "%.0f", Qt::AlignRight);
         historySeries(consistency, plot.spread, QColor(120, 60, 160), Qt::SolidLine, 0, dates2, spread, keys,
-                      m_compared ? QStringLiteral("Spread (s), %1").arg(own) : QStringLiteral("Spread (s)"));
+                      m_compared ? QCoreApplication::translate("Report", "Spread (s), %1").arg(own) : QCoreApplication::translate("Report", "Spread (s)"));
         historySeries(consistency, plot.redRate, QColor(210, 30, 30), Qt::DashLine, 2, dates2, reds, keys,
-                      QStringLiteral("Red lights (% of runs, right)"));
+                      QCoreApplication::translate("Report", "Red lights (% of runs, right)"));
         if (m_compared)
             historySeries(consistency, comparedPlot.spread, kComparedColor, Qt::DashDotLine, 3, dates2, spread, keys,
-                          QStringLiteral("Spread, %1").arg(other));
+                          QCoreApplication::translate("Report", "Spread, %1").arg(other));
         const QList<QPointF> goalSpread = goal ? goalLine(consistency, goal->spread, dates2, spread, keys) : QList<QPointF>();
         fitAxis(spread, {&plot.spread, &goalSpread, &comparedPlot.spread}, 1.0, 3, 0.0);
         fitAxis(reds, {&plot.redRate}, 100.0, 0, 0.0);
         place(consistency, keys);
 
-        auto [shifts, dates3] = chart(QStringLiteral("Shift averages"), keys);
-        QValueAxis *shiftSeconds = valueAxis(shifts, QStringLiteral("Seconds"), "%.2f", Qt::AlignLeft);
+        auto [shifts, dates3] = chart(QCoreApplication::translate("Report", "Shift averages"), keys);
+        QValueAxis *shiftSeconds = valueAxis(shifts, QCoreApplication::translate("Report", "Seconds"), "%.2f", Qt::AlignLeft);
         const QColor colors[] = {QColor(0, 64, 128), QColor(255, 128, 0), QColor(200, 0, 0), QColor(0, 128, 128)};
         const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
         for (int k = 0; k < 4; ++k)
             if (!plot.shiftAverage[size_t(k)].isEmpty()) // the columns the files have
                 historySeries(shifts, plot.shiftAverage[size_t(k)], colors[k], styles[k], k, dates3, shiftSeconds, keys,
-                          QStringLiteral("Shift %1").arg(k + 1));
+                          QCoreApplication::translate("Report", "Shift %1").arg(k + 1));
         const auto &s = plot.shiftAverage;
         fitAxis(shiftSeconds, {&s[0], &s[1], &s[2], &s[3]}, 1.0, 2);
         place(shifts, keys);
@@ -562,7 +569,7 @@ void HistoryPages::draw(QPainter &p, int index) const
     const int first = m_breaks[size_t(index)];
     const int last = index + 1 < count() ? m_breaks[size_t(index) + 1] : int(m_rows.size());
     if (m_rows.empty()) {
-        text(p, QRectF(kMargin, y, width, kRowHeight), QStringLiteral("No sessions."), font(10));
+        text(p, QRectF(kMargin, y, width, kRowHeight), QCoreApplication::translate("Report", "No sessions."), font(10));
     } else if (first < last) {
         table(p, QRectF(kMargin, y, width, (last - first + 1) * kRowHeight), m_header,
               std::vector<QStringList>(m_rows.begin() + first, m_rows.begin() + last), m_widths,
@@ -598,10 +605,13 @@ void HistoryPages::drawPractice(QPainter &p, double y, double width) const
     const history::Distribution none;
     const history::Distribution &e = m_compared ? m_compared->practice.distribution : none;
     text(p, QRectF(kMargin, y, width, 13),
-         m_compared ? QStringLiteral("Reaction times, runs per 0.01 s: %1 %2 runs, %3 red lights; %4 %5 runs, %6 red lights (hatched)")
-                          .arg(driverText(m_report.selection.driver)).arg(d.runs).arg(d.reds)
-                          .arg(driverText(m_compared->selection.driver)).arg(e.runs).arg(e.reds)
-                    : QStringLiteral("Reaction times, runs per 0.01 s: %1 runs, %2 red lights").arg(d.runs).arg(d.reds),
+         m_compared
+             //: %1 and %4 are the two drivers, each followed by their runs and red lights; the second's bars are hatched.
+             ? QCoreApplication::translate("Report", "Reaction times, runs per 0.01 s: %1 %2 runs, %3 red lights; %4 %5 runs, %6 red lights (hatched)")
+                   .arg(driverText(m_report.selection.driver), QString::number(d.runs), QString::number(d.reds),
+                        driverText(m_compared->selection.driver), QString::number(e.runs), QString::number(e.reds))
+             //: %1 is the number of red lights.
+             : QCoreApplication::translate("Report", "Reaction times, runs per 0.01 s: %n runs, %1 red lights", nullptr, d.runs).arg(d.reds),
          font(10, true));
     y += 14;
     const auto [binned, comparedBinned] = history::sharedBars(d, e, 60);
@@ -669,10 +679,11 @@ void HistoryPages::drawPractice(QPainter &p, double y, double width) const
         const double half = double(bars.size()) * slot / 2;
         text(p, QRectF(kMargin, base + 1, half, 12), seconds(first), font(8), Qt::AlignLeft | Qt::AlignVCenter, kGrey);
         text(p, QRectF(kMargin + half, base + 1, half, 12),
-             gathers ? QStringLiteral("over ") + seconds(lastBin) : seconds(lastBin + 1), font(8),
+             //: Under the last bar, which gathers the slower times: %1 is a time ("0.70 s").
+             gathers ? QCoreApplication::translate("Report", "over %1").arg(seconds(lastBin)) : seconds(lastBin + 1), font(8),
              Qt::AlignRight | Qt::AlignVCenter, kGrey);
     }
-    text(p, QRectF(redLeft, base + 1, redRoom, 12), QStringLiteral("Red lights"), font(8), Qt::AlignHCenter | Qt::AlignVCenter, kGrey);
+    text(p, QRectF(redLeft, base + 1, redRoom, 12), QCoreApplication::translate("Report", "Red lights"), font(8), Qt::AlignHCenter | Qt::AlignVCenter, kGrey);
 }
 
 void paintPage(QPainter &painter, const Pages &pages, int index, double dpi)
@@ -720,8 +731,8 @@ QByteArray pdfBytes(const Pages &pages)
 QByteArray pngBytes(const Pages &pages)
 {
     if (pages.count() != 1)
-        throw AppError(QStringLiteral("The report has %1 pages, and a PNG picture holds one: save it as a PDF file")
-                           .arg(pages.count()));
+        throw AppError(QCoreApplication::translate("Report", "The report has %n pages, and a PNG picture holds one: save it as a PDF file",
+                                                   nullptr, pages.count()));
     const QSize pixels = pages.paper().sizePixels(kPngDpi);
     QImage image(pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -751,7 +762,7 @@ void printReport(const Layout &layout, QPrinter &printer)
     printer.setDocName(pages->title());
     QPainter painter;
     if (!painter.begin(&printer))
-        throw AppError(QStringLiteral("The printer could not be started"));
+        throw AppError(QCoreApplication::translate("Report", "The printer could not be started"));
     for (int i = 0; i < pages->count(); ++i) {
         if (i > 0)
             printer.newPage();

@@ -26,20 +26,29 @@
 
 namespace {
 
-const QString kPdfFilter = QStringLiteral("PDF (*.pdf)");
-const QString kPngFilter = QStringLiteral("PNG picture (*.png)");
+// The save dialog's file types, in the reader's language (the dialog tells them apart by text).
+QString pdfFilter()
+{
+    return QCoreApplication::translate("ReportActions", "PDF (*.pdf)");
+}
+
+QString pngFilter()
+{
+    return QCoreApplication::translate("ReportActions", "PNG picture (*.png)");
+}
 
 // The file the report was written to; none when the user did not choose one.
 QString saveReport(QWidget *parent, const report::Layout &layout, const QString &folder, const QString &name)
 {
-    QFileDialog dialog(parent, QStringLiteral("Save Report"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ReportActions", "Save Report"));
     dialog.setObjectName(QStringLiteral("ReportSaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kPdfFilter, kPngFilter});
+    const QString pngFilter = ::pngFilter();
+    dialog.setNameFilters({pdfFilter(), pngFilter});
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &filter) {
-        dialog.setDefaultSuffix(filter == kPngFilter ? QStringLiteral("png") : QStringLiteral("pdf"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, pngFilter](const QString &filter) {
+        dialog.setDefaultSuffix(filter == pngFilter ? QStringLiteral("png") : QStringLiteral("pdf"));
     });
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!folder.isEmpty())
@@ -54,14 +63,14 @@ QString saveReport(QWidget *parent, const report::Layout &layout, const QString 
             path = chosen;
         } else if (QFileInfo(chosen).suffix().isEmpty()) {
             // Back to the dialog, which asks before replacing a file of the name it now holds.
-            dialog.selectFile(chosen + (dialog.selectedNameFilter() == kPngFilter ? QStringLiteral(".png")
+            dialog.selectFile(chosen + (dialog.selectedNameFilter() == pngFilter ? QStringLiteral(".png")
                                                                                    : QStringLiteral(".pdf")));
         } else {
-            showWarning(parent, QStringLiteral("%1 is not a PDF or PNG file: a report is saved as .pdf or .png.")
+            showWarning(parent, QCoreApplication::translate("ReportActions", "%1 is not a PDF or PNG file: a report is saved as .pdf or .png.")
                                     .arg(QFileInfo(chosen).fileName()));
         }
     }
-    const std::unique_ptr<report::Pages> pages = layout(QPageSize(report::paperFor(QLocale())));
+    const std::unique_ptr<report::Pages> pages = layout(QPageSize(report::paperHere()));
     files::writeFile(path, report::fileBytes(*pages, *report::formatOf(path)));
     return path;
 }
@@ -69,7 +78,7 @@ QString saveReport(QWidget *parent, const report::Layout &layout, const QString 
 void print(QWidget *parent, const report::Layout &layout)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(report::paperFor(QLocale())));
+    printer.setPageSize(QPageSize(report::paperHere()));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("ReportPrintDialog"));
     if (prompter().choosePrinter(dialog))
@@ -82,10 +91,10 @@ struct Actions {
 
 Actions makeActions(QWidget *window, const char *prefix)
 {
-    auto *save = new QAction(QStringLiteral("Save Report\u2026"), window);
+    auto *save = new QAction(QCoreApplication::translate("ReportActions", "Save Report\u2026"), window);
     save->setObjectName(QLatin1String(prefix) + QStringLiteral("SaveReportAction"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    auto *printing = new QAction(QStringLiteral("Print\u2026"), window);
+    auto *printing = new QAction(QCoreApplication::translate("ReportActions", "Print\u2026"), window);
     printing->setObjectName(QLatin1String(prefix) + QStringLiteral("PrintAction"));
     printing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     for (QAction *action : {save, printing}) {
@@ -114,7 +123,10 @@ void openMenuOnShiftF10(QAbstractItemView *list)
     });
 }
 
-const QString kNothingShown = QStringLiteral("No run file is shown: pick one in the list first.");
+QString nothingShown()
+{
+    return QCoreApplication::translate("ReportActions", "No run file is shown: pick one in the list first.");
+}
 
 // The run file the main window shows, with the file laid over it in overlay mode; nothing
 // before a file was loaded.
@@ -152,7 +164,7 @@ void addRunFileReportActions(StatisticsGroup &statistics, const std::function<hi
             if (const std::optional<report::Layout> layout = shownRunFile(statistics, store()))
                 saveReport(window, *layout, folders.documents, QFileInfo(statistics.Label11->text()).completeBaseName());
             else
-                showPlain(window, kNothingShown);
+                showPlain(window, nothingShown());
         });
     });
     QObject::connect(actions.print, &QAction::triggered, &statistics, [window, &statistics, store] {
@@ -160,7 +172,7 @@ void addRunFileReportActions(StatisticsGroup &statistics, const std::function<hi
             if (const std::optional<report::Layout> layout = shownRunFile(statistics, store()))
                 print(window, *layout);
             else
-                showPlain(window, kNothingShown);
+                showPlain(window, nothingShown());
         });
     });
 }
@@ -181,7 +193,7 @@ void addHistoryReportActions(HistoryWindow &window, history::Store &store)
     QObject::connect(actions.save, &QAction::triggered, &window, [&window, layout] {
         guarded(&window, [&] {
             if (const QString saved = saveReport(&window, layout(), QString(), QStringLiteral("History")); !saved.isEmpty())
-                window.Status->say(QStringLiteral("The report is saved as %1.").arg(QDir::toNativeSeparators(saved)));
+                window.Status->say(QCoreApplication::translate("ReportActions", "The report is saved as %1.").arg(QDir::toNativeSeparators(saved)));
         });
     });
     QObject::connect(actions.print, &QAction::triggered, &window, [&window, layout] {

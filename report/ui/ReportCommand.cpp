@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -53,7 +54,7 @@ Options parse(const QStringList &arguments)
         arguments.mid(1), {kReportOption, kHistoryReportOption, kDeviceOption, kDriverOption, kSinceOption, kUntilOption,
                            kRallycrossOption, kCompareOption, kOutputOption, kForceOption});
     if (!parsed.words.isEmpty())
-        throw UsageError(QStringLiteral("unknown argument %1").arg(parsed.words.first()));
+        throw UsageError(QCoreApplication::translate("ReportCommand", "unknown argument %1").arg(parsed.words.first()));
     const auto value = [&parsed](const cmdline::OptionSpec &option) -> std::optional<QString> {
         const auto found = parsed.values.find(option.name);
         return found == parsed.values.end() ? std::nullopt : std::optional<QString>(found->second);
@@ -68,33 +69,35 @@ Options parse(const QStringList &arguments)
     options.output = value(kOutputOption).value_or(QString());
     options.force = parsed.has(kForceOption);
     if (options.runFile.has_value() == options.history)
-        throw UsageError(QStringLiteral("give either --report RUN.txt or --history-report"));
+        throw UsageError(QCoreApplication::translate("ReportCommand", "give either --report RUN.txt or --history-report"));
+    //: %1 is an option, such as --device.
+    const auto goesWithHistory = [](const QString &option) { return QCoreApplication::translate("ReportCommand", "%1 goes with --history-report").arg(option); };
     if (options.device && !options.history)
-        throw UsageError(QStringLiteral("--device goes with --history-report"));
+        throw UsageError(goesWithHistory(kDeviceOption.name));
     if (options.driver && !options.history)
-        throw UsageError(QStringLiteral("--driver goes with --history-report"));
+        throw UsageError(goesWithHistory(kDriverOption.name));
     if (options.driver) {
         if (const QString problem = history::driverNameProblem(*options.driver); !problem.isEmpty())
             throw UsageError(QStringLiteral("--driver: %1").arg(problem));
     }
     for (const cmdline::OptionSpec *option : {&kSinceOption, &kUntilOption, &kRallycrossOption, &kCompareOption})
         if (parsed.has(*option) && !options.history)
-            throw UsageError(QStringLiteral("%1 goes with --history-report").arg(option->name));
+            throw UsageError(goesWithHistory(option->name));
     const history::PeriodOptions period = history::periodOf(value(kSinceOption).value_or(QString()), value(kUntilOption).value_or(QString()));
     if (!period.problem.isEmpty())
         throw UsageError(period.problem);
     options.period = period.period;
     if (options.compared) {
         if (!options.driver || options.driver->isEmpty())
-            throw UsageError(QStringLiteral("--compare goes with --driver NAME"));
+            throw UsageError(QCoreApplication::translate("ReportCommand", "--compare goes with --driver NAME"));
         const QString problem = history::driverNameProblem(*options.compared);
         if (!problem.isEmpty() || options.compared->isEmpty())
-            throw UsageError(QStringLiteral("--compare: %1").arg(problem.isEmpty() ? QStringLiteral("it takes a driver's name") : problem));
+            throw UsageError(QStringLiteral("--compare: %1").arg(problem.isEmpty() ? QCoreApplication::translate("ReportCommand", "it takes a driver's name") : problem));
     }
     if (options.output.isEmpty())
-        throw UsageError(QStringLiteral("name the report's file with -o FILE.pdf (or .png)"));
+        throw UsageError(QCoreApplication::translate("ReportCommand", "name the report's file with -o FILE.pdf (or .png)"));
     if (!formatOf(options.output))
-        throw UsageError(QStringLiteral("%1: a report is saved as a .pdf or .png file")
+        throw UsageError(QCoreApplication::translate("ReportCommand", "%1: a report is saved as a .pdf or .png file")
                              .arg(QDir::toNativeSeparators(options.output)));
     return options;
 }
@@ -126,9 +129,12 @@ const char *const kReportForms[] = {
 
 QString usageOf(const QStringList &forms)
 {
+    //: The first way the program is started; the others follow on lines of their own, lined up under %1.
+    const QString first = QCoreApplication::translate("ReportCommand", "Usage: %1");
+    const QString indent(std::max<qsizetype>(first.indexOf(QLatin1String("%1")), 0), QLatin1Char(' '));
     QString text;
     for (const QString &form : forms)
-        text += (text.isEmpty() ? QStringLiteral("Usage: ") : QStringLiteral("       ")) + form + QLatin1Char('\n');
+        text += (text.isEmpty() ? first.arg(form) : indent + form) + QLatin1Char('\n');
     return text;
 }
 
@@ -184,12 +190,12 @@ int runReportCommand(const QStringList &arguments)
     const QString shown = QDir::toNativeSeparators(options.output);
     try {
         if (options.runFile && files::sameFile(*options.runFile, options.output))
-            return fail(QStringLiteral("%1 is the run file itself; name another file with -o").arg(shown));
+            return fail(QCoreApplication::translate("ReportCommand", "%1 is the run file itself; name another file with -o").arg(shown));
         files::refuseIrregular(options.output, files::Access::Write); // a folder or pipe by that name
         if (!options.force && files::nameTaken(options.output)) // before the work of drawing it
-            return fail(QStringLiteral("%1 already exists; --force replaces it").arg(shown));
+            return fail(QCoreApplication::translate("ReportCommand", "%1 already exists; --force replaces it").arg(shown));
 
-        const QPageSize paper(paperFor(QLocale()));
+        const QPageSize paper(paperHere());
         std::unique_ptr<Pages> pages;
         if (options.runFile) {
             pages = runFileLayout(readRunFileReport(*options.runFile, std::nullopt, folders().statistics,
@@ -199,10 +205,10 @@ int runReportCommand(const QStringList &arguments)
             // Statistics folder's files.
             QDir().mkpath(folders().program); // a store that still cannot be made says so itself
             const std::unique_ptr<history::Store> store = history::openHistory(folders(), [&err](const QString &text) {
-                err << "vantrelock-mirelon: warning: " << text << Qt::endl;
+                err << "vantrelock-mirelon: " << QCoreApplication::translate("ReportCommand", "warning: %1").arg(text) << Qt::endl;
             });
             if (!store->canRead())
-                return fail(QStringLiteral("there is no practice history to report"));
+                return fail(QCoreApplication::translate("ReportCommand", "there is no practice history to report"));
             history::importStatistics(*store, folders());
             for (const std::optional<QString> &name : {options.driver, options.compared})
                 if (const QString missing = history::missingDriver(*store, name); !missing.isEmpty())
@@ -226,7 +232,7 @@ int runReportCommand(const QStringList &arguments)
         if (options.force)
             files::writeFile(options.output, bytes);
         else if (!files::writeNewFile(options.output, bytes))
-            return fail(QStringLiteral("%1 already exists; --force replaces it").arg(shown));
+            return fail(QCoreApplication::translate("ReportCommand", "%1 already exists; --force replaces it").arg(shown));
     } catch (const files::FileError &e) {
         return fail(e.description());
     } catch (const AppError &e) {
