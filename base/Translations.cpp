@@ -40,10 +40,33 @@ QTranslator *install(const QLocale &locale, const QString &name, const QString &
     return nullptr;
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// As gettext has it, LANGUAGE counts only where messages have a locale: LC_ALL=C (a script's way
+// to read a program's English) is English even under LANGUAGE=de, which Qt's list would take.
+bool messagesInTheCLocale()
+{
+    QByteArray messages;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qgetenv(name);
+        if (!messages.isEmpty())
+            break;
+    }
+    return messages.isEmpty() || messages == "C" || messages == "POSIX";
+}
+#else
+bool messagesInTheCLocale()
+{
+    return false;
+}
+#endif
+
 } // namespace
 
 void installTranslations()
 {
+    // The system's locale, not one a test or the program chose with QLocale::setDefault.
+    if (QLocale() == QLocale::system() && messagesInTheCLocale())
+        return;
     for (const QString &name : QLocale().uiLanguages()) {
         const QLocale language(name);
         // English is what the program is written in: a later language is a second choice.

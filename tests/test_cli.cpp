@@ -1170,12 +1170,16 @@ private slots:
         photo.fill(Qt::red);
         QVERIFY(photo.save(dir.filePath(QStringLiteral("car.png"))));
 
-        const auto tool = [](const QString &language, const QStringList &args) {
+        const auto tool = [](const QString &language, const QStringList &args, const QString &allCategories = {}) {
             QProcess process;
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             for (const char *name : {"LC_ALL", "LC_MESSAGES"})
                 environment.remove(QLatin1String(name));
+            // LANGUAGE counts only beside a locale other than C, as gettext has it.
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
             environment.insert(QStringLiteral("LANGUAGE"), language);
+            if (!allCategories.isEmpty())
+                environment.insert(QStringLiteral("LC_ALL"), allCategories);
             process.setProcessEnvironment(environment);
             process.start(QStringLiteral(VANTRELOCK_TOOL), args);
             process.waitForFinished(20000);
@@ -1191,7 +1195,7 @@ private slots:
         for (const QStringList &args : commands) {
             const Run english = tool(QStringLiteral("en"), args);
             QVERIFY2(english.status == kExitOk ? !english.out.isEmpty() : english.status == kExitUsage, qPrintable(english.err));
-            for (const QString language : {QStringLiteral("de"), QStringLiteral("sv")}) {
+            for (const QString &language : {QStringLiteral("de"), QStringLiteral("sv")}) {
                 const Run spoken = tool(language, args);
                 const QString what = language + QLatin1Char(' ') + args.join(QLatin1Char(' '));
                 QVERIFY2(spoken.status == english.status, qPrintable(what));
@@ -1201,6 +1205,9 @@ private slots:
                 QVERIFY2(spoken.err.isEmpty() || spoken.err != english.err, qPrintable(what + QLatin1Char('\n') + spoken.err));
             }
         }
+        // LC_ALL=C, a script's way to read English, holds under LANGUAGE too.
+        const QStringList usageFault = commands.last();
+        QCOMPARE(tool(QStringLiteral("de"), usageFault, QStringLiteral("C")).err, tool(QStringLiteral("en"), usageFault).err);
         QVERIFY(QFile::remove(runFile));
     }
 };

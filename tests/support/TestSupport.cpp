@@ -62,6 +62,8 @@ SimFixture::~SimFixture()
 {
     m_device->stop();
     qunsetenv(kPortEnvironmentVariable);
+    // The tests read the program's and the tool's own English, whatever the developer's desktop speaks.
+    qunsetenv("LANGUAGE");
 }
 
 void writeCraftedHistory(const QString &path, const QString &kind)
@@ -135,6 +137,8 @@ void prepareTestEnvironment()
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     qunsetenv(kPortEnvironmentVariable);
+    // The tests read the program's and the tool's own English, whatever the developer's desktop speaks.
+    qunsetenv("LANGUAGE");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
