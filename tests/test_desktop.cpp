@@ -1,6 +1,7 @@
 #include "app/Desktop.h"
 #include "app/ui/Forms.h"
 #include "app/ui/MainWindow.h"
+#include "base/Translations.h"
 #include "device/ui/ConnectGroup.h"
 #include "device/ui/SetupDialog.h"
 #include "settings/ui/SettingsWindow.h"
@@ -14,14 +15,17 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyleOptionComboBox>
+#include <QTranslator>
 
 // Fails with the list of what does not fit in `window`.
 #define VERIFY_FITS(window)                                                                        \
@@ -37,10 +41,18 @@ class DesktopTest : public QObject {
 
     std::unique_ptr<RecordingPrompter> prompts;
     std::unique_ptr<SimFixture> sim;
+    const QLocale m_locale; // the default the program started with, again after each test
 
     static QString describe(const QWidget *w)
     {
         return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    }
+
+    // Where `w` lies in its parent, for a fault's message.
+    static QString span(const QWidget *w)
+    {
+        const QRect g = w->geometry();
+        return QStringLiteral("x %1-%2, y %3-%4").arg(g.left()).arg(g.right()).arg(g.top()).arg(g.bottom());
     }
 
     // What does not fit in `window` as it is shown now: a label whose text is wider or taller
@@ -62,13 +74,16 @@ class DesktopTest : public QObject {
                               .arg(need.width()).arg(need.height()).arg(room.width()).arg(room.height());
             QWidget *parent = label->parentWidget();
             if (!parent->rect().contains(label->geometry()))
-                faults << QStringLiteral("%1 \"%2\" sticks out of %3").arg(describe(label), label->text(), describe(parent));
+                faults << QStringLiteral("%1 \"%2\" at %3 sticks out of %4 (%5 x %6)")
+                              .arg(describe(label), label->text(), span(label), describe(parent))
+                              .arg(parent->width()).arg(parent->height());
             for (QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
                 // A bare QWidget is a page laid over others (the settings window's rallycross page).
                 if (other == label || !other->isVisibleTo(window) || other->metaObject() == &QWidget::staticMetaObject)
                     continue;
                 if (label->geometry().intersects(other->geometry()))
-                    faults << QStringLiteral("%1 \"%2\" lies on %3").arg(describe(label), label->text(), describe(other));
+                    faults << QStringLiteral("%1 \"%2\" at %3 lies on %4 at %5")
+                                  .arg(describe(label), label->text(), span(label), describe(other), span(other));
             }
         }
         // Every item of a drop-down list of the window (not of a dialog it owns), shown or not,
@@ -96,6 +111,31 @@ class DesktopTest : public QObject {
                               .arg(need).arg(button->width());
         }
         return faults;
+    }
+
+    // The languages each hand-placed window is checked in: English as written, untranslated,
+    // and the translations, whose longer texts must fit the same room.
+    static void addLanguages()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("English") << QString();
+        QTest::newRow("German") << QStringLiteral("de_DE");
+        QTest::newRow("Swedish") << QStringLiteral("sv_SE");
+    }
+
+    // The windows made again in `locale`'s language, as the program makes them on a desktop in
+    // it: the windows set their texts as they are made. English keeps init()'s windows.
+    static bool showWindowsIn(const QString &locale)
+    {
+        if (locale.isEmpty())
+            return true;
+        destroyWindows();
+        QLocale::setDefault(QLocale(locale));
+        translations::installTranslations();
+        createWindows();
+        Form1->show();
+        return !QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty()
+               && QTest::qWaitForWindowExposed(Form1);
     }
 
     void connectTo(const QByteArray &serialNumber)
@@ -147,6 +187,8 @@ private slots:
     void cleanup()
     {
         destroyWindows();
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+        QLocale::setDefault(m_locale);
         sim.reset();
         prompts.reset();
         QDir statistics(testHome() + QStringLiteral("/Documents/Halvorent/VantrelockMirelon/Statistics"));
@@ -198,13 +240,17 @@ private slots:
         VERIFY_FITS(Form1);
     }
 
-    // Every window at its longest texts.
+    // Every window at its longest texts, in each language.
+    void mainWindowFitsItsTexts_data() { addLanguages(); }
     void mainWindowFitsItsTexts()
     {
+        QFETCH(QString, locale);
+        QVERIFY(showWindowsIn(locale));
         VERIFY_FITS(Form1);
 
         connectTo("WWWWWWWW");
-        QCOMPARE(Form1->connection->Button1->text(), QStringLiteral("Disconnect"));
+        QCOMPARE(Form1->connection->Button1->text(),
+                 locale.isEmpty() ? QStringLiteral("Disconnect") : QCoreApplication::translate("ConnectGroup", "Disconnect"));
         VERIFY_FITS(Form1);
 
         loadWidestFile();
@@ -217,7 +263,11 @@ private slots:
         for (int k = 1; k <= 4; ++k)
             Form1->statistics->shiftColumn(k, false)[1] = 99.999;
         Form1->statistics->Chart1ClickSeries(Form1->statistics->Series1, 0);
-        QCOMPARE(Form1->statistics->Shft4Label->text(), QStringLiteral("S4: 99.999"));
+        // The figures in the language's decimal point.
+        const QString widestTime = QLocale().toString(99.999, 'f', 3);
+        QCOMPARE(Form1->statistics->Shft4Label->text(),
+                 locale.isEmpty() ? QStringLiteral("S4: 99.999")
+                                  : QCoreApplication::translate("Readout", "S%1: %2").arg(QStringLiteral("4"), widestTime));
         QCOMPARE(Form1->statistics->Panel3->height(), 144);
         VERIFY_FITS(Form1);
 
@@ -230,12 +280,17 @@ private slots:
         Form1->statistics->rta[1] = -29.999;
         Form1->statistics->bumpa[1] = 999;
         Form1->statistics->Chart1ClickSeries(Form1->statistics->Series1, 0);
-        QCOMPARE(Form1->statistics->Shft2Label->text(), QStringLiteral("B2: 999"));
+        QCOMPARE(Form1->statistics->Shft2Label->text(),
+                 locale.isEmpty() ? QStringLiteral("B2: 999")
+                                  : QCoreApplication::translate("Readout", "B2: %1").arg(QStringLiteral("999")));
         VERIFY_FITS(Form1);
     }
 
+    void setupDialogFitsItsTexts_data() { addLanguages(); }
     void setupDialogFitsItsTexts()
     {
+        QFETCH(QString, locale);
+        QVERIFY(showWindowsIn(locale));
         Form2->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
         Form2->Edit1->setText(QStringLiteral("888"));
@@ -243,8 +298,11 @@ private slots:
         QVERIFY(QFontMetrics(Form2->Edit1->font()).horizontalAdvance(Form2->Edit1->text()) < Form2->Edit1->width() - 8);
     }
 
+    void settingsWindowFitsItsTexts_data() { addLanguages(); }
     void settingsWindowFitsItsTexts()
     {
+        QFETCH(QString, locale);
+        QVERIFY(showWindowsIn(locale));
         connectTo("VM004711");
         Form3->show();
         Form3->FormActivate();

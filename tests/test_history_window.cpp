@@ -1,6 +1,7 @@
 #include "app/ui/Forms.h"
 #include "app/ui/MainWindow.h"
 #include "base/Files.h"
+#include "base/Translations.h"
 #include "device/Connection.h"
 #include "device/ui/ConnectGroup.h"
 #include "history/Store.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScrollArea>
@@ -38,6 +40,7 @@
 #include <QChartView>
 #include <QDateTimeAxis>
 #include <QTableView>
+#include <QTranslator>
 #include <QValueAxis>
 
 // The practice history in the program: the main window's Load records what it stores, the store
@@ -48,6 +51,7 @@ class HistoryWindowTest : public QObject {
     std::unique_ptr<RecordingPrompter> prompter;
     std::unique_ptr<SimFixture> sim;
     std::shared_ptr<sim::DeviceRunFiles> deviceFiles;
+    const QLocale m_locale; // the default the program started with, again after each test
 
     static WorkingFolders folders() { return workingFolders(testHome() + QStringLiteral("/Documents")); }
     static QString storePath() { return folders().inProgram(history::kStoreName); }
@@ -207,6 +211,8 @@ private slots:
         destroyWindows();
         sim.reset();
         prompter.reset();
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+        QLocale::setDefault(m_locale);
     }
 
     // Load records each stored file once, with the device, its version and the time it came; the
@@ -713,21 +719,32 @@ private slots:
         QCOMPARE(window->SessionRows->rowCount(), 9);
     }
     // The window inside a laptop's screen, a netbook's and a large one: the designed size where it
-    // fits, otherwise smaller and whole; its parts keep their room.
+    // fits, otherwise smaller and whole; its parts keep their room. The smallest screen also in
+    // the translations, whose longer labels and buttons widen the rows.
     void windowFitsTheScreen_data()
     {
         QTest::addColumn<QRect>("available");
-        QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768);
-        QTest::newRow("1366 x 768 below a panel") << QRect(0, 27, 1366, 741);
-        QTest::newRow("1024 x 600") << QRect(0, 0, 1024, 600);
-        QTest::newRow("1920 x 1080, right of another screen") << QRect(1366, 0, 1920, 1080);
+        QTest::addColumn<QString>("locale"); // none: English, untranslated
+        QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768) << QString();
+        QTest::newRow("1366 x 768 below a panel") << QRect(0, 27, 1366, 741) << QString();
+        QTest::newRow("1024 x 600") << QRect(0, 0, 1024, 600) << QString();
+        QTest::newRow("1920 x 1080, right of another screen") << QRect(1366, 0, 1920, 1080) << QString();
         // At 150 %, in device-independent pixels.
-        QTest::newRow("1366 x 768 at 150 %") << QRect(0, 0, 910, 512);
-        QTest::newRow("1024 x 600 at 150 %, below a panel") << QRect(0, 18, 682, 382);
+        QTest::newRow("1366 x 768 at 150 %") << QRect(0, 0, 910, 512) << QString();
+        QTest::newRow("1024 x 600 at 150 %, below a panel") << QRect(0, 18, 682, 382) << QString();
+        QTest::newRow("1024 x 600 at 150 %, below a panel, German") << QRect(0, 18, 682, 382) << QStringLiteral("de_DE");
+        QTest::newRow("1024 x 600 at 150 %, below a panel, Swedish") << QRect(0, 18, 682, 382) << QStringLiteral("sv_SE");
     }
     void windowFitsTheScreen()
     {
         QFETCH(QRect, available);
+        QFETCH(QString, locale);
+        if (!locale.isEmpty()) {
+            // Before the windows are made: they set their texts as they are made.
+            QLocale::setDefault(QLocale(locale));
+            translations::installTranslations();
+            QVERIFY(!QCoreApplication::instance()->findChildren<QTranslator *>().isEmpty());
+        }
         recordSessions({day(2), day(3), day(5), day(9), day(10), day(11)});
         HistoryWindow *window = openHistory();
         const QRect geometry = historyGeometry(available);
@@ -737,7 +754,8 @@ private slots:
             QVERIFY(geometry.width() >= available.width() * 4 / 5 && geometry.height() >= 900);
         const QSize least = window->minimumSizeHint();
         QVERIFY2(least.width() <= geometry.width() && least.height() <= geometry.height(),
-                 qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+                 qPrintable(QStringLiteral("needs %1 x %2, has %3 x %4")
+                                .arg(least.width()).arg(least.height()).arg(geometry.width()).arg(geometry.height())));
 
         window->setGeometry(geometry);
         QVERIFY(QTest::qWaitForWindowExposed(window));
