@@ -78,8 +78,8 @@ QStringList comparisonLines(const PracticeView &first, const PracticeView &secon
     const auto put = [&rows](const PracticeView &view, size_t side, const QLocale &locale) {
         std::vector<PracticeFact> facts = practiceFacts(view.practice, view.goal, locale, Detail::Brief);
         const Distribution &d = view.practice.distribution;
-        //: %1 is the number of runs.
         facts.push_back({QCoreApplication::translate("Practice", "Runs"), {},
+                         //: %1 is the number of runs.
                          QCoreApplication::translate("Practice", "%1, %n red lights", nullptr, d.reds).arg(d.runs)});
         for (const PracticeFact &fact : facts) {
             // "0.520 s (27/04/2024), at most 10 % red lights"
