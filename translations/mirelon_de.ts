@@ -1334,7 +1334,7 @@ und Umwandlungen wie im Fenster von Vantrelock Mirelon.
     </message>
     <message>
         <source>&amp;New downloads go to:</source>
-        <translation>&amp;Neue Downloads an:</translation>
+        <translation>&amp;Downloads an:</translation>
     </message>
     <message>
         <source>New downloads go to</source>
