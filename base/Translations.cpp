@@ -45,13 +45,8 @@ QTranslator *install(const QLocale &locale, const QString &name, const QString &
 // to read a program's English) is English even under LANGUAGE=de, which Qt's list would take.
 bool messagesInTheCLocale()
 {
-    QByteArray messages;
-    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        messages = qgetenv(name);
-        if (!messages.isEmpty())
-            break;
-    }
-    return messages.isEmpty() || messages == "C" || messages == "POSIX";
+    const QString messages = environmentLocale("LC_MESSAGES");
+    return messages.isEmpty() || messages == QLatin1String("C") || messages == QLatin1String("POSIX");
 }
 #else
 bool messagesInTheCLocale()
@@ -94,6 +89,16 @@ QString counted(const char *context, const char *many, const char *one, qint64 n
         && text == QString::fromUtf8(many).replace(QLatin1String("%Ln"), QLocale().toString(1)).replace(QLatin1String("%n"), QStringLiteral("1")))
         return QString::fromUtf8(one);
     return text;
+}
+
+QString environmentLocale(const char *category)
+{
+    for (const char *name : {"LC_ALL", category, "LANG"}) {
+        const QString value = qEnvironmentVariable(name);
+        if (!value.isEmpty())
+            return value;
+    }
+    return {};
 }
 
 } // namespace translations

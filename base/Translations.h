@@ -17,4 +17,9 @@ void installTranslations();
 // QT_TRANSLATE_N_NOOP(context, ...) so that lupdate finds it.
 QString counted(const char *context, const char *many, const char *one, qint64 n);
 
+// The locale the environment sets for one category ("LC_MESSAGES", "LC_PAPER"), as POSIX reads
+// it: LC_ALL, else the category's own variable, else LANG ("de_DE.UTF-8"); empty where none is
+// set, which is the C locale.
+QString environmentLocale(const char *category);
+
 } // namespace translations

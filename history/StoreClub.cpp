@@ -129,10 +129,20 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         report.problem = why;
         return report;
     };
+    // The ways a sync stops half way, each with its reason.
+    const auto unwritable = [&] {
+        return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+    };
+    const auto unreadable = [&](const QSqlQuery &query) {
+        return fail(QCoreApplication::translate("Club", "the practice history cannot be read: %1").arg(query.lastError().text()));
+    };
+    const auto stopped = [&](const QString &why) {
+        return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(why));
+    };
     if (!server.isOpen())
         return fail(server.problem());
     if (!canRecord())
-        return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+        return unwritable();
     const int version = server.version();
     if (version < 0)
         return fail(server.problem());
@@ -151,8 +161,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
     remote.setForwardOnly(true);
     const auto serverFailed = [&](const QSqlQuery &query) {
         db.rollback();
-        return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1")
-                        .arg(query.lastError().databaseText().trimmed().left(300)));
+        return stopped(query.lastError().databaseText().trimmed().left(300));
     };
 
     // A change's number is taken when it is written but seen by others only at its commit: the
@@ -228,7 +237,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 return m_file.run(update);
             });
             if (!ok)
-                return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+                return unwritable();
         }
         remote.finish();
         if (last > after)
@@ -295,7 +304,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                               .arg(kLongestText));
             local.addBindValue(row.hash);
             if (!m_file.run(local))
-                return fail(QCoreApplication::translate("Club", "the practice history cannot be read: %1").arg(local.lastError().text()));
+                return unreadable(local);
             if (local.next()) {
                 const qint64 id = local.value(0).toLongLong();
                 const qint64 mine = local.value(1).toLongLong();
@@ -315,7 +324,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                         return m_file.run(device);
                     });
                     if (!learnt)
-                        return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+                        return unwritable();
                 }
                 if (row.driverChanged <= mine || (row.driverChanged == 0 && row.driver == before))
                     continue; // known, and its driver here is as late or later
@@ -339,7 +348,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                     return m_file.run(update);
                 });
                 if (!ok)
-                    return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+                    return unwritable();
                 continue;
             }
             local.finish();
@@ -373,7 +382,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             arrival.imported = row.imported;
             arrival.driver = row.driver;
             if (record(arrival) == Recorded::Off)
-                return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+                return unwritable();
             const bool ok = m_file.write([&] {
                 QSqlQuery update(m_file.database());
                 update.prepare(QStringLiteral("UPDATE sessions SET laptop = ?, driver_changed = ?, club_unsent = 0 WHERE hash = ?"));
@@ -383,7 +392,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                 return m_file.run(update);
             });
             if (!ok)
-                return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+                return unwritable();
             ++report.received;
             laptops.insert(row.laptop);
         }
@@ -407,7 +416,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                                               " WHERE (s.club_unsent & 3) <> 0 ORDER BY s.id LIMIT %2")
                                    .arg(kLongestText)
                                    .arg(kSendPage)))
-            return fail(QCoreApplication::translate("Club", "the practice history cannot be read: %1").arg(local.lastError().text()));
+            return unreadable(local);
         struct Unsent {
             qint64 id = 0;
             int bits = 0;
@@ -445,7 +454,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         if (page.empty())
             break;
         if (const QString why = beginChanges(); !why.isEmpty())
-            return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(why));
+            return stopped(why);
         // The new sessions in statements of many rows each: one round trip to the server for
         // each, rather than one for each session.
         constexpr int kRowsPerStatement = 100;
@@ -472,7 +481,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             sent = rows.empty() ? 0 : server.copySessions(rows);
             if (sent < 0) {
                 db.rollback();
-                return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(server.problem()));
+                return stopped(server.problem());
             }
         } else {
             QSqlQuery full(db);
@@ -509,7 +518,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             done.push_back(u.id);
         }
         if (!db.commit())
-            return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(db.lastError().text()));
+            return stopped(db.lastError().text());
         report.sent += sent;
         const bool marked = m_file.write([&] {
             QSqlQuery update(m_file.database());
@@ -522,7 +531,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
             return true;
         });
         if (!marked)
-            return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+            return unwritable();
     }
 
     {
@@ -531,7 +540,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                                               " goal_changed FROM drivers WHERE (goal_unsent & 1) <> 0 LIMIT %2")
                                    .arg(kLongestText)
                                    .arg(kMostDrivers)))
-            return fail(QCoreApplication::translate("Club", "the practice history cannot be read: %1").arg(local.lastError().text()));
+            return unreadable(local);
         std::vector<QVariantList> drivers;
         while (local.next())
             drivers.push_back({local.value(1), local.value(0), local.value(2), local.value(3), local.value(4),
@@ -539,7 +548,7 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
         local.finish();
         if (!drivers.empty()) {
             if (const QString why = beginChanges(); !why.isEmpty())
-                return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(why));
+                return stopped(why);
             QSqlQuery upsert(db);
             upsert.prepare(QStringLiteral(
                 "INSERT INTO club_drivers (folded, name, goal_average, goal_spread, goal_red_lights, goal_changed, goal_laptop)"
@@ -556,9 +565,9 @@ Store::ClubSync Store::syncWithClub(club::ClubServer &server, const QString &lap
                     return serverFailed(upsert);
             }
             if (!db.commit())
-                return fail(QCoreApplication::translate("Club", "the sync with the club's server stopped: %1").arg(db.lastError().text()));
+                return stopped(db.lastError().text());
             if (!m_file.write([&] { return m_file.exec(QStringLiteral("UPDATE drivers SET goal_unsent = goal_unsent & 2")); }))
-                return fail(QCoreApplication::translate("Club", "the practice history cannot be written: %1").arg(problem()));
+                return unwritable();
         }
     }
 

@@ -1,5 +1,6 @@
 #include "report/ReportData.h"
 
+#include "base/Translations.h"
 #include "stats/CsvExport.h"
 #include "stats/Readout.h"
 
@@ -28,10 +29,7 @@ QPageSize::PageSizeId paperFor(const QLocale &locale)
 QPageSize::PageSizeId paperHere()
 {
 #ifndef Q_OS_WIN
-    for (const char *name : {"LC_ALL", "LC_PAPER", "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (value.isEmpty())
-            continue;
+    if (const QString value = translations::environmentLocale("LC_PAPER"); !value.isEmpty()) {
         // "de_DE.UTF-8", "sv_SE@euro": the locale's name before its encoding and modifier.
         const QString locale = value.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
         // The C locale has no territory: A4, as for any territory of A4.

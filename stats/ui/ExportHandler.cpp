@@ -8,11 +8,10 @@
 #include "widgets/Prompter.h"
 
 #include <QFileDialog>
-#include <QLabel>
 
 void StatisticsGroup::Button11Click()
 {
-    if (!FileListBox1->hasSelection())
+    if (!FileListBox1->hasSelection() || !shownFile)
         return;
     QString path;
     for (;;) {
@@ -31,10 +30,7 @@ void StatisticsGroup::Button11Click()
     runs.rt = rt;
     runs.shift = {shift1, shift2, shift3, shift4};
     runs.bump = bump;
-    QStringList statistics;
-    // The figures as the file gives them: "N/A" is shown in the program's language.
-    for (const QLabel *label : {NumRuns, NumReds, NumWins, Avg, Sprd, ShftAvg1, ShftAvg2, ShftAvg3, ShftAvg4})
-        statistics.append(label->text() == tr("N/A") ? QStringLiteral("N/A") : label->text());
-    files::writeFile(path, csv::exportText(runs, statistics));
+    // The figures as the file gives them, not as the labels say them in the program's language.
+    files::writeFile(path, csv::exportText(runs, runfile::shownFigures(shownFile->file)));
     clearSaveName();
 }

@@ -48,8 +48,8 @@ void cutToFirst(QComboBox *combo)
         combo->removeItem(combo->count() - 1);
 }
 
-// A figure as the window shows it: the file's "N/A" in the program's language (Export takes it
-// back as the file has it).
+// A figure as the window shows it: the file's "N/A" in the program's language (Export writes the
+// file's own figures).
 QString shownFigure(const QString &figure)
 {
     return figure == QLatin1String("N/A") ? StatisticsGroup::tr("N/A") : figure;
